@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -27,6 +26,7 @@
 #include "Common/Error/ServerLog.h"
 #include "Common/Network/Http/CdnDownloader.h"
 #include "allocation_counter.h"
+#include "bench_bundle_catalogue.h"
 #include "engine/crypto/gzip.h"
 #include "engine/storage/app_paths.h"
 #include "engine/storage/files.h"
@@ -274,26 +274,8 @@ const Catalogue& LargeCatalogue() {
         made.hash = "benchcatalogue";
         made.served = bench::Folder().Root() / "catalogue-content";
         AssetBundleList list;
-        const auto hashed = [](int i) {
-            char path[18];
-            std::snprintf(path, sizeof path, "1610E344/%08X", static_cast<unsigned>(i));
-            return std::string(path);
-        };
         for (int i = 0; i < made.count; ++i) {
-            AssetBundleList::AssetBundleData data;
-            data.Path = hashed(i);
-            char digest[33];
-            std::snprintf(digest, sizeof digest, "%016llx%016llx",
-                          static_cast<unsigned long long>(i) * 0x9E3779B97F4A7C15ull,
-                          static_cast<unsigned long long>(i) + 0x1234567ull);
-            data.Hash = digest;
-            data.FileSize = 4000 + i % 9000;
-            data.DownloadSize = 3000 + i % 7000;
-            data.DownloadType = i % 5 == 0 ? "add" : "standard";
-            for (int d = 1; d <= i % 3; ++d) {
-                data.DependenciesFilePathList.push_back(hashed((i + d * 7) % made.count));
-            }
-            list.SetAssetBundle(data);
+            list.SetAssetBundle(bench::CatalogueEntry(i, made.count));
         }
         const fs::path file =
             made.served / "real/AssetBundle/Android" / ("AssetBundleList_" + made.hash + ".gz");

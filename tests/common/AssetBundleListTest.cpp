@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -93,13 +94,52 @@ TEST(AssetBundleList, EqualityLooksAtPathsAndHashesOnly) {
 TEST(AssetBundleList, AddRefusesAPresentPathAndRemoveDropsOne) {
     AssetBundleList list = ListOf({Bundle(kA, "h1"), Bundle(kB, "h2"), Bundle(kC, "h3")});
     EXPECT_THROW(list.AddAssetBundle(Bundle(kA, "h9")), std::invalid_argument);
-    list.RemoveAssetBundle(kB);
-    list.RemoveAssetBundle("never listed");
+    list.RemoveAssetBundles({kB, "never listed"});
     std::vector<std::string> keys;
     for (const auto& [key, data] : list.AssetBundleMap()) {
         keys.push_back(key);
     }
     EXPECT_EQ(keys, (std::vector<std::string>{kA, kC}));
+}
+
+// Enough entries that the map finds keys by hash: after a batch goes, the rest keep their order
+// and are found, the removed ones are not, and the list writes as one built without them.
+TEST(AssetBundleList, ABatchRemovalKeepsTheRestFoundAndInOrder) {
+    const auto path = [](int i) {
+        std::string hex = "0000000" + std::to_string(i);
+        return "1610E344/" + hex.substr(hex.size() - 8);
+    };
+    std::vector<Data> all;
+    std::vector<Data> kept;
+    std::vector<std::string> removed;
+    for (int i = 0; i < 40; ++i) {
+        all.push_back(Bundle(path(i), "h" + std::to_string(i)));
+        if (i % 3 == 0) {
+            removed.push_back(path(i));
+        } else {
+            kept.push_back(all.back());
+        }
+    }
+    AssetBundleList list = ListOf(all);
+    removed.push_back(path(99));
+    removed.push_back(path(3));
+    list.RemoveAssetBundles(removed);
+    EXPECT_EQ(list.ToJson(), ListOf(kept).ToJson());
+    for (const Data& data : all) {
+        const Data* found = list.AssetBundleMap().Find(data.Path);
+        const bool gone = std::find(removed.begin(), removed.end(), data.Path) != removed.end();
+        EXPECT_EQ(found == nullptr, gone) << data.Path;
+        if (found != nullptr) {
+            EXPECT_EQ(found->Hash, data.Hash);
+        }
+    }
+    // Entries added afterwards go to the end and are found as well.
+    list.SetAssetBundle(Bundle(path(0), "again"));
+    ASSERT_NE(list.AssetBundleMap().Find(path(0)), nullptr);
+    EXPECT_EQ(list.AssetBundleMap().Find(path(0))->Hash, "again");
+    EXPECT_EQ((list.AssetBundleMap().end() - 1)->first, path(0));
+    list.RemoveAssetBundles({});
+    EXPECT_EQ(list.AssetBundleMap().size(), kept.size() + 1);
 }
 
 TEST(AssetBundleList, ParsesTheServersFormAndItsByteOrderMark) {

@@ -350,6 +350,141 @@ TEST_F(AssetBundleDownloaderTest, DamagedBundlesAreFetchedAgainByTheNextRun) {
     EXPECT_EQ(asset->Text(), std::string(3100, 'b'));
 }
 
+// A returning device with bundles damaged on disk meets a new version that drops two and changes
+// one: the damaged ones leave the local list when the list comes, the outdated ones when the run
+// ends, and the list saved (off the main thread) is the new one, read back so by the next run.
+TEST_F(AssetBundleDownloaderTest, DamagedAndOutdatedBundlesLeaveTheListInOneRun) {
+    Downloaded(8);
+    const auto first = Listed();
+    fs::remove(assets / "Scenes/Test/Data/Asset6.bytes");
+    fs::remove(assets / "Scenes/Test/Data/Asset7.bytes");
+    engine::WriteAllText(assets / "Scenes/Test/Data/Asset0.bytes", "changed");
+    const auto second = Serve(2);
+    // The new list seen once, to tell which saved bundles it keeps as they are.
+    ASSERT_TRUE(FetchList(second, 2));
+    std::vector<AssetBundleList::AssetBundleData> outdated;
+    std::vector<AssetBundleList::AssetBundleData> damaged;
+    for (const auto& bundle : first) {
+        const auto* fresh =
+            AssetBundleListManager::NewAssetBundleList()->AssetBundleMap().Find(bundle.Path);
+        if (fresh == nullptr || fresh->Hash != bundle.Hash) {
+            outdated.push_back(bundle);
+        } else if (damaged.size() < 3) {
+            damaged.push_back(bundle);
+        }
+    }
+    ASSERT_EQ(outdated.size(), 3u);
+    ASSERT_EQ(damaged.size(), 3u);
+    std::vector<std::string> damagedServed;
+    for (const auto& bundle : damaged) {
+        const fs::path file = AssetBundlePathUtility::MakeAssetBundleLocalStragePath(bundle);
+        auto bytes = engine::ReadAllBytes(file);
+        ASSERT_TRUE(bytes);
+        bytes->resize(bytes->size() - 1);
+        ASSERT_FALSE(engine::WriteAllBytes(file, *bytes));
+        damagedServed.push_back(AssetBundlePathUtility::MakeAssetBundleCdnPath(bundle));
+    }
+
+    // The next run.
+    AssetBundleListManager::Reload();
+    AssetBundleDownloader::Instance().Reset();
+    reports.clear();
+    ASSERT_TRUE(FetchList(second, 2));
+    std::sort(reports.begin(), reports.end());
+    std::sort(damagedServed.begin(), damagedServed.end());
+    EXPECT_EQ(reports, damagedServed);
+    EXPECT_EQ(AssetBundleListManager::GetAssetBundleList().AssetBundleMap().size(), 5u);
+    for (const auto& bundle : damaged) {
+        EXPECT_FALSE(
+            AssetBundleListManager::GetAssetBundleList().AssetBundleMap().Contains(bundle.Path));
+    }
+    // The three damaged again, and the changed one.
+    ASSERT_EQ(AssetBundleDownloader::Instance().GetStandardDownloadFileCount(), 4);
+    const Outcome outcome = DownloadStandard();
+    ASSERT_TRUE(outcome.complete) << "error " << outcome.error;
+    EXPECT_EQ(outcome.counts, (std::vector<int>{1, 2, 3, 4}));
+
+    const auto fresh = Listed();
+    ASSERT_EQ(fresh.size(), 6u);
+    EXPECT_TRUE(AssetBundleListManager::GetAssetBundleList().IsEqual(
+        *AssetBundleListManager::NewAssetBundleList()));
+    EXPECT_EQ(AssetBundleListManager::LocalAssetBundleListVersion(), 2);
+    EXPECT_EQ(AssetBundleListManager::LocalAssetBundleListHash(), second.listHash);
+    EXPECT_EQ(AssetBundleDownloader::Instance().GetStandardDownloadFileCount(), 0);
+    for (const auto& bundle : fresh) {
+        EXPECT_EQ(
+            engine::ReadAllBytes(AssetBundlePathUtility::MakeAssetBundleLocalStragePath(bundle)),
+            PlainBundle(bundle))
+            << bundle.Path;
+    }
+    // Saved files are named by their hash: the changed bundle's old one goes too.
+    for (const auto& bundle : outdated) {
+        EXPECT_FALSE(fs::exists(AssetBundlePathUtility::MakeAssetBundleLocalStragePath(bundle)))
+            << bundle.Path;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(data / "AssetBundle")) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    }
+
+    // A restart reads the saved list as the new one and asks for nothing.
+    AssetBundleListManager::Reload();
+    AssetBundleDownloader::Instance().Reset();
+    reports.clear();
+    const auto& saved = AssetBundleListManager::GetAssetBundleList().AssetBundleMap();
+    ASSERT_EQ(saved.size(), fresh.size());
+    for (const auto& bundle : fresh) {
+        ASSERT_TRUE(saved.Contains(bundle.Path)) << bundle.Path;
+        EXPECT_EQ(saved.Find(bundle.Path)->Hash, bundle.Hash);
+    }
+    bool again = false;
+    AssetBundleDownloader::Instance().DownloadAssetBundleList(
+        2, second.listHash, [&] { again = true; }, [](std::int64_t) {});
+    EXPECT_TRUE(again);
+    EXPECT_EQ(reports, std::vector<std::string>{});
+}
+
+// The run's bundles are saved but its list cannot be: the run fails with a report, the record
+// keeps the old version (so no later run trusts a list the file does not hold), and a retry once
+// the file can be written saves it and moves the version on.
+TEST_F(AssetBundleDownloaderTest, ALocalListThatCannotBeSavedFailsTheRunAndLosesNothing) {
+    const auto first = Downloaded(3);
+    WriteAssets(assets, 4, "v2");
+    const auto second = Serve(2);
+    ASSERT_TRUE(FetchList(second, 2));
+    ASSERT_EQ(AssetBundleDownloader::Instance().GetStandardDownloadFileCount(), 4);
+    // A folder in the list file's place: the write cannot replace it.
+    const fs::path listFile = AssetBundlePathUtility::LocalAssetBundleListPath();
+    fs::remove(listFile);
+    fs::create_directories(listFile / "blocked");
+    reports.clear();
+    const Outcome failed = DownloadStandard();
+    EXPECT_FALSE(failed.complete);
+    EXPECT_EQ(failed.error, -1);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].rfind("local asset bundle list not saved: ", 0), 0u) << reports[0];
+    EXPECT_EQ(AssetBundleListManager::LocalAssetBundleListVersion(), 1);
+    EXPECT_EQ(AssetBundleListManager::LocalAssetBundleListHash(), first.listHash);
+    // What came is saved and listed in memory all the same.
+    for (const auto& bundle : Listed()) {
+        EXPECT_EQ(
+            engine::ReadAllBytes(AssetBundlePathUtility::MakeAssetBundleLocalStragePath(bundle)),
+            PlainBundle(bundle))
+            << bundle.Path;
+    }
+    EXPECT_TRUE(AssetBundleListManager::GetAssetBundleList().IsEqual(
+        *AssetBundleListManager::NewAssetBundleList()));
+
+    fs::remove_all(listFile);
+    const Outcome retried = DownloadStandard();
+    ASSERT_TRUE(retried.complete) << "error " << retried.error;
+    EXPECT_EQ(AssetBundleListManager::LocalAssetBundleListVersion(), 2);
+    EXPECT_EQ(AssetBundleListManager::LocalAssetBundleListHash(), second.listHash);
+    EXPECT_EQ(AssetBundleDownloader::Instance().GetStandardDownloadFileCount(), 0);
+    AssetBundleListManager::Reload();
+    EXPECT_EQ(AssetBundleListManager::GetAssetBundleList().AssetBundleMap().size(), 4u);
+    EXPECT_EQ(AssetBundleListManager::TakeLocalListFault(), std::nullopt);
+}
+
 TEST_F(AssetBundleDownloaderTest, DeleteAllEmptiesTheCacheAndTheCounts) {
     WriteAssets(assets, 2);
     const auto built = Serve(1);

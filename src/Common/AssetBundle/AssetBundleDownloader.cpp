@@ -6,6 +6,7 @@
 
 #include "Common/AssetBundle/AssetBundleDownloadThread.h"
 #include "Common/AssetBundle/AssetBundleListReadThread.h"
+#include "Common/AssetBundle/AssetBundleListWriteThread.h"
 #include "Common/AssetBundle/DeleteAllDownloadedFileThread.h"
 #include "Common/AssetBundle/implement/AssetBundleListManager.h"
 #include "Common/AssetBundle/implement/AssetBundlePathUtility.h"
@@ -210,7 +211,8 @@ void AssetBundleDownloader::DownloadAssetBundle(const std::vector<std::string>& 
             ++*downloadCount;
             downloadCountCallback(*downloadCount);
         },
-        [this, outdated, completeCallback] {
+        [this, outdated, completeCallback, errorCallback] {
+            std::vector<std::string> gone;
             for (const Data& data : outdated) {
                 std::error_code ignored;
                 std::filesystem::remove(
@@ -221,16 +223,33 @@ void AssetBundleDownloader::DownloadAssetBundle(const std::vector<std::string>& 
                 const auto* held =
                     AssetBundleListManager::GetAssetBundleList().AssetBundleMap().Find(data.Path);
                 if (held != nullptr && held->Hash == data.Hash) {
-                    AssetBundleListManager::RemoveLocalAssetBundle(data.Path);
+                    gone.push_back(data.Path);
                 }
             }
-            AssetBundleListManager::SaveLocalAssetBundleList();
-            if (AssetBundleListManager::NewAssetBundleList()) {
-                assetBundleListDifferenceData = AssetBundleListManager::MakeDifferenceData();
-            }
-            completeCallback();
+            AssetBundleList before = AssetBundleListManager::RemoveLocalAssetBundles(gone);
+            AssetBundleListWriteThread::WriteLocalAssetBundleList(
+                std::move(before), std::move(gone),
+                [this, completeCallback, errorCallback](const AssetBundleList& written,
+                                                        const std::string& fault) {
+                    if (!fault.empty()) {
+                        // The bundles are saved and listed in memory; the version stays, so the
+                        // caller's retry, or the next run, lists them again and writes anew.
+                        Error::ServerLog::SendError(
+                            Error::ServerLog::Request::Tag::NotHandleException,
+                            "local asset bundle list not saved: " + fault,
+                            Error::ServerLog::ExcludeType::TagAndMessageEqual);
+                        errorCallback(-1);
+                        return;
+                    }
+                    AssetBundleListManager::AdvanceLocalAssetBundleListVersion(written);
+                    if (AssetBundleListManager::NewAssetBundleList()) {
+                        assetBundleListDifferenceData =
+                            AssetBundleListManager::MakeDifferenceData();
+                    }
+                    completeCallback();
+                });
         },
-        std::move(errorCallback));
+        errorCallback);
 }
 
 void AssetBundleDownloader::DownloadStandardAssetBundle(

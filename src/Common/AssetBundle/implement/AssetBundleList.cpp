@@ -1,6 +1,7 @@
 #include "Common/AssetBundle/implement/AssetBundleList.h"
 
 #include <stdexcept>
+#include <unordered_set>
 #include <utility>
 
 #include "Common/Json/JsonConverter.h"
@@ -54,17 +55,32 @@ void AssetBundleList::SetAssetBundle(const AssetBundleData& data) {
     assetBundleMap.Set(data.Path, data);
 }
 
-void AssetBundleList::RemoveAssetBundle(const std::string& path) {
-    if (!assetBundleMap.Contains(path)) {
-        return;
+void AssetBundleList::RemoveAssetBundles(const std::vector<std::string>& paths) {
+    if (ListsAny(paths)) {
+        *this = Without(paths);
     }
-    Json::OrderedMap<std::string, AssetBundleData> kept;
+}
+
+AssetBundleList AssetBundleList::Without(const std::vector<std::string>& paths) const {
+    const std::unordered_set<std::string_view> gone(paths.begin(), paths.end());
+    // The map has no erase: the rest is copied once, whatever the number that goes.
+    AssetBundleList kept;
+    kept.assetBundleMap.Reserve(assetBundleMap.size());
     for (const auto& [key, data] : assetBundleMap) {
-        if (key != path) {
-            kept.Set(key, data);
+        if (!gone.contains(key)) {
+            kept.assetBundleMap.Set(key, data);
         }
     }
-    assetBundleMap = std::move(kept);
+    return kept;
+}
+
+bool AssetBundleList::ListsAny(const std::vector<std::string>& paths) const {
+    for (const std::string& path : paths) {
+        if (assetBundleMap.Contains(path)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool AssetBundleList::IsEqual(const AssetBundleList& other) const {

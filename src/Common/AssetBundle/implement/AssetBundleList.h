@@ -50,7 +50,11 @@ public:
     // Throws std::invalid_argument when the path is present.
     void AddAssetBundle(const AssetBundleData& data);
     void SetAssetBundle(const AssetBundleData& data);
-    void RemoveAssetBundle(const std::string& path);
+    // One pass over the list however many paths are given; unlisted paths are passed over.
+    void RemoveAssetBundles(const std::vector<std::string>& paths);
+    // A copy of the list without those paths, built in the same one pass.
+    AssetBundleList Without(const std::vector<std::string>& paths) const;
+    bool ListsAny(const std::vector<std::string>& paths) const;
 
     // Same keys with the same hashes; sizes, groups and dependencies do not count.
     bool IsEqual(const AssetBundleList& other) const;

@@ -127,13 +127,22 @@ void AssetBundleListManager::UpdateLocalAssetBundle(
     Get().localAssetBundleList.SetAssetBundle(assetBundleData);
 }
 
-void AssetBundleListManager::RemoveLocalAssetBundle(const std::string& path) {
-    Get().localAssetBundleList.RemoveAssetBundle(path);
+AssetBundleList AssetBundleListManager::RemoveLocalAssetBundles(
+    const std::vector<std::string>& paths) {
+    State& state = Get();
+    if (!state.localAssetBundleList.ListsAny(paths)) {
+        return state.localAssetBundleList;
+    }
+    AssetBundleList kept = state.localAssetBundleList.Without(paths);
+    return std::exchange(state.localAssetBundleList, std::move(kept));
 }
 
-void AssetBundleListManager::DropLocalAssetBundle(const std::string& path) {
+void AssetBundleListManager::DropLocalAssetBundles(const std::vector<std::string>& paths) {
+    if (paths.empty()) {
+        return;
+    }
     State& state = Get();
-    state.localAssetBundleList.RemoveAssetBundle(path);
+    state.localAssetBundleList.RemoveAssetBundles(paths);
     if (!state.assetBundleListVersionData.LocalAssetBundleListHash.empty()) {
         state.assetBundleListVersionData.LocalAssetBundleListHash.clear();
         StoreRecord(state.assetBundleListVersionData);
@@ -158,11 +167,15 @@ void AssetBundleListManager::SaveNewAssetBundleList(std::int32_t assetBundleVers
     StoreRecord(state.assetBundleListVersionData);
 }
 
-void AssetBundleListManager::SaveLocalAssetBundleList() {
+void AssetBundleListManager::WriteLocalAssetBundleList(
+    const AssetBundleList& localAssetBundleList) {
+    WriteList(AssetBundlePathUtility::LocalAssetBundleListPath(), localAssetBundleList);
+}
+
+void AssetBundleListManager::AdvanceLocalAssetBundleListVersion(const AssetBundleList& written) {
     State& state = Get();
-    WriteList(AssetBundlePathUtility::LocalAssetBundleListPath(), state.localAssetBundleList);
     AssetBundleListVersionData& record = state.assetBundleListVersionData;
-    if (state.newAssetBundleList && state.localAssetBundleList.IsEqual(*state.newAssetBundleList) &&
+    if (state.newAssetBundleList && written.IsEqual(*state.newAssetBundleList) &&
         record.LocalAssetBundleListHash != record.NewAssetBundleListHash) {
         record.LocalAssetBundleListVersion = record.NewAssetBundleListVersion;
         record.LocalAssetBundleListHash = record.NewAssetBundleListHash;

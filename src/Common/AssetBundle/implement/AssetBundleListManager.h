@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "Common/AssetBundle/implement/AssetBundleList.h"
 #include "Common/Json/Field.h"
@@ -13,7 +14,7 @@ namespace Zavel::Common::AssetBundle::implement {
 
 // The local list (what is on disk), the newest list fetched in this run and the
 // version record kept in the saved preferences. Main thread only, but for
-// WriteNewAssetBundleList; loaded on first use.
+// WriteNewAssetBundleList and WriteLocalAssetBundleList; loaded on first use.
 class AssetBundleListManager {
 public:
     struct AssetBundleListVersionData {
@@ -40,13 +41,15 @@ public:
     static std::int32_t NewAssetBundleListVersion();
 
     static void UpdateLocalAssetBundle(const AssetBundleList::AssetBundleData& assetBundleData);
-    // The bundle's file is gone: without this a dropped bundle would keep the local
-    // list from ever equalling a newer one, and the local version from advancing.
-    static void RemoveLocalAssetBundle(const std::string& path);
-    // The bundle's file is not the one listed: it leaves the local list, and the record
+    // The bundles' files are gone: without this a dropped bundle would keep the local
+    // list from ever equalling a newer one, and the local version from advancing. Hands back
+    // the list as it was, for the list's writer to take the same paths out of on a worker: the
+    // main thread then copies the list once, not once for itself and once for the writer.
+    static AssetBundleList RemoveLocalAssetBundles(const std::vector<std::string>& paths);
+    // The bundles' files are not the ones listed: they leave the local list, and the record
     // forgets which list was whole on disk (stored at once), so the next list fetch is not
-    // skipped and brings the bundle again, also after a restart.
-    static void DropLocalAssetBundle(const std::string& path);
+    // skipped and brings them again, also after a restart.
+    static void DropLocalAssetBundles(const std::vector<std::string>& paths);
     // What made the local list file unreadable at first use (the list then reads as empty),
     // given once; nothing when it read well or was never there.
     static std::optional<std::string> TakeLocalListFault();
@@ -58,7 +61,13 @@ public:
     static void SaveNewAssetBundleList(std::int32_t assetBundleVersion,
                                        const std::string& assetBundleListHash,
                                        AssetBundleList assetBundleList);
-    static void SaveLocalAssetBundleList();
+    // Writes the local list, or a copy of it, to the local list file; touches no other state, so
+    // a worker may call it. Throws std::system_error when the file cannot be written.
+    static void WriteLocalAssetBundleList(const AssetBundleList& localAssetBundleList);
+    // Once the local list file holds `written`: when that equals the new list, the record takes
+    // the new version and hash and is stored. Only after the write, so that the record never
+    // names a list the file does not hold.
+    static void AdvanceLocalAssetBundleListVersion(const AssetBundleList& written);
     // Requires a new list (std::logic_error otherwise).
     static AssetBundleList::DifferenceData MakeDifferenceData();
     static void ResetAssetBundleList();

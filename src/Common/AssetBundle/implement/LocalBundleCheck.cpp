@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -100,14 +101,17 @@ int DropDamagedLocalBundles() {
             damaged.push_back(data);
         }
     }
+    std::vector<std::string> paths;
+    paths.reserve(damaged.size());
     for (const auto& data : damaged) {
         // One that cannot be deleted is replaced by the download all the same.
         (void)engine::DeleteFile(AssetBundlePathUtility::MakeAssetBundleLocalStragePath(data));
-        AssetBundleListManager::DropLocalAssetBundle(data.Path);
+        paths.push_back(data.Path);
         Error::ServerLog::SendError(Error::ServerLog::Request::Tag::AssetBundleNotFound,
                                     AssetBundlePathUtility::MakeAssetBundleCdnPath(data),
                                     Error::ServerLog::ExcludeType::TagAndMessageEqual);
     }
+    AssetBundleListManager::DropLocalAssetBundles(paths);
     return static_cast<int>(damaged.size());
 }
 
