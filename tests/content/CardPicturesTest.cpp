@@ -1,8 +1,9 @@
-// Every card the local server can hand out or show has the pictures the game asks for it in
-// the content the game downloads: the authored PNGs of content/assetbundle and the board art
-// drawn from content/board/art/art.txt.
+// Every card the local server can hand out or show has the pictures the game asks for it (and a
+// scene card's small icon the frame of its rarity) in the content the game downloads: the
+// authored PNGs of content/assetbundle and the board art drawn from content/board/art/art.txt.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -13,7 +14,9 @@
 #include "Common/Json/JsonValue.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
+#include "Common/Resource/AssetBundle/Loader/Loader/CardFrameLoaders.h"
 #include "engine/storage/files.h"
+#include "engine/text/parse.h"
 #include "tools/boardart/board_art.h"
 
 namespace Zavel::ContentTest {
@@ -39,6 +42,8 @@ enum class Role {
 struct Cards {
     std::map<std::string, std::set<Role>> chara;
     std::map<std::string, std::set<Role>> scene;
+    // The rarities a scene card's small icon takes its frame by.
+    std::set<int> sceneRarities;
 };
 
 JsonValue ReadFixture(const fs::path& file) {
@@ -86,6 +91,10 @@ void Walk(const JsonValue& value, Cards& cards) {
             cards.chara[*itemId].insert(Role::Icon);
         } else if (*itemType == "scene_card") {
             cards.scene[*itemId].insert(Role::Icon);
+            const std::string* param = StringAt(*object, "iconParam");
+            if (const auto rarity = param ? engine::TryParseInt32(*param) : std::nullopt) {
+                cards.sceneRarities.insert(*rarity);
+            }
         }
     }
     for (const char* key : {"charaCardId", "fuboId", "bigFuboId", "formerPartyCardId"}) {
@@ -125,6 +134,15 @@ void AddOwned(const JsonValue& cardsFixture, const JsonValue& gachaFixture, Card
     const auto* table = cardsFixture.As<JsonObject>();
     AddKeys(ObjectAt(table, "charaCards"), cards.chara);
     AddKeys(ObjectAt(table, "sceneCards"), cards.scene);
+    if (const JsonObject* scenes = ObjectAt(table, "sceneCards")) {
+        for (const auto& member : scenes->members) {
+            const JsonObject* card = ObjectAt(member.second.As<JsonObject>(), "card");
+            const JsonValue* rarity = card ? card->Find("rarity") : nullptr;
+            if (const auto* value = rarity ? rarity->As<std::int64_t>() : nullptr) {
+                cards.sceneRarities.insert(static_cast<int>(*value));
+            }
+        }
+    }
     if (const std::string* starter = table ? StringAt(*table, "starterCardId") : nullptr) {
         cards.chara[*starter].insert(Role::Owned);
     }
@@ -252,6 +270,10 @@ TEST(CardPicturesTest, EveryCardTheServerHandsOutHasEveryPictureTheGameAsksFor) 
         for (Role role : roles) {
             check(ScenePictures(id, role));
         }
+    }
+    using Frame = Zavel::Common::Resource::AssetBundle::Loader::Loader::SceneCardFrameLoader;
+    for (const int rarity : cards.sceneRarities) {
+        check({Frame::GetFrameSpriteName(Frame::FrameType::S, rarity)});
     }
     EXPECT_GT(asked, 0u);
     std::string list;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
+#include "engine/assets/sprite_description.h"
+#include "engine/render/texture_codec.h"
 #include "engine/storage/files.h"
-#include "tests/game/CharaPictures.h"
+#include "tests/support/bundle_shelf.h"
 #include "tools/boardart/board_art.h"
 
 namespace Zavel::TestSupport {
@@ -21,7 +24,15 @@ inline std::vector<Tools::BoardArt::ArtEntry> BoardArtEntries() {
 // character's blocks, the chests, the bonus blocks, the chain line and the digits.
 inline void ShelveBoardArt(BundleShelf& shelf) {
     for (const auto& picture : Tools::BoardArt::MakePictures(BoardArtEntries())) {
-        Zavel::Scenes::Game::ShelvePicture(shelf, *picture);
+        // Packed as the content build packs a picture: its texture and its sprite.
+        const std::string name = "Assets/_Zavel/AssetBundle/" + picture->Name() + ".png";
+        engine::SavePng(*picture, shelf.Scratch().string());
+        engine::SpriteDescription description;
+        description.texture = name;
+        const std::string text = engine::FormatSpriteDescription(description);
+        shelf.Add(picture->Name(),
+                  {{name, engine::AssetType::Texture, *engine::ReadAllBytes(shelf.Scratch())},
+                   {name, engine::AssetType::Sprite, {text.begin(), text.end()}}});
     }
 }
 

@@ -23,6 +23,7 @@ CARD_L = (360, 480)
 CARD_GAME = (128, 128)
 CARD_NAME = (300, 60)
 FRAMES = "content/assetbundle/Ids/Loader/CharaCardFrames"
+SCENE_FRAMES = "content/assetbundle/Ids/Loader/SceneCardFrames"
 ITEM = "content/assetbundle/Ids/Item"
 CHARA = "content/assetbundle/Ids/CharaCard"
 SCENE = "content/assetbundle/Ids/SceneCard"
@@ -79,6 +80,16 @@ ICONS = [
         ("rank_low", (0xB0, 0x78, 0x40)),
         ("rank_middle", (0xB8, 0xC0, 0xC8)),
         ("rank_high", (0xF0, 0xC8, 0x40)),
+    ]
+] + [
+    # The small icon's scene-card frames of the rarities above the first (whose frame is drawn
+    # by hand), in the deck edit's frame colours: a 7-pixel rim around a clear middle.
+    (f"{SCENE_FRAMES}/CommonIconSscn_cardframe_rare_{rarity:02}.png", "wide_rim", colour)
+    for rarity, colour in [
+        (2, (0x5A, 0xAA, 0x6E)),
+        (3, (0x50, 0x82, 0xD2)),
+        (4, (0xAA, 0x5A, 0xC8)),
+        (5, (0xE6, 0xB4, 0x28)),
     ]
 ] + [
     # The banners the local server's lineup puts at the top of each gacha's detail page.
@@ -145,6 +156,7 @@ SHAPES = {
     or (0.0 <= x <= 0.12 and -0.45 <= y <= 0.75),
     "plate": lambda x, y: True,
     "rim": lambda x, y: abs(x) > 0.94 or abs(y) > 0.955,
+    "wide_rim": lambda x, y: abs(x) > 0.86 or abs(y) > 0.86,
 }
 
 
