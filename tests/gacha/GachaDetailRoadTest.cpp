@@ -15,7 +15,11 @@
 #include "Common/Loading/LoadingManager.h"
 #include "Common/Network/Http/Protocol/TitleInfoRequest.h"
 #include "Common/Network/Http/Protocol/TitleInfoResponse.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/ShopAndScreenIdLoaders.h"
+#include "Common/Resource/AssetBundle/Loader/Loader/CardFrameLoaders.h"
+#include "Common/Resource/AssetBundle/Loader/Loader/ItemIconLoader.h"
 #include "Common/Transition/TransitionAnimator.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
@@ -47,6 +51,7 @@
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/gacha/GachaScreenshot.h"
+#include "tests/network/BoardArtShelf.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/bundle_shelf.h"
 #include "tests/support/content_assets.h"
@@ -66,6 +71,13 @@ constexpr engine::Color kBgmMark{0.35f, 0.6f, 0.9f, 1};
 // The lineup's detail banners (content pictures).
 constexpr engine::Color kCharaBanner{0xE8 / 255.f, 0x6A / 255.f, 0x3A / 255.f, 1};
 constexpr engine::Color kSceneBanner{0x3A / 255.f, 0x7C / 255.f, 0xD8 / 255.f, 1};
+
+// The cards of the chara and the scene gacha's lineups (content/server/gacha.json).
+constexpr const char* kCharaLineup[] = {"chara_card_001_01", "chara_card_002_01",
+                                        "chara_card_003_01", "chara_card_004_01",
+                                        "chara_card_005_01"};
+constexpr const char* kSceneLineup[] = {"scene001", "scene002", "scene003",
+                                        "scene004", "scene005", "scene006"};
 
 class GachaDetailRoadTest : public Zavel::TestSupport::LocalServerFixture {
 protected:
@@ -109,6 +121,32 @@ protected:
         for (const char* banner : {"gacha_chara", "gacha_scene"}) {
             Zavel::TestSupport::ShelveContentPicture(
                 shelf, std::string("Scenes/Gacha/UITexturesGachaDetailBanner/") + banner);
+        }
+        // The lineups' cards as the first download leaves them: their small pictures, and the
+        // chara cards' blocks of the board art.
+        namespace IdLoader = Zavel::Common::Resource::AssetBundle::Loader::IdLoader;
+        for (const char* card : kCharaLineup) {
+            Zavel::TestSupport::ShelveContentPicture(
+                shelf, IdLoader::CharaCardIdLoader::GetCardSmallName(card));
+        }
+        for (const char* card : kSceneLineup) {
+            Zavel::TestSupport::ShelveContentPicture(
+                shelf, IdLoader::SceneCardIdLoader::GetCardSmallName(card));
+        }
+        Zavel::TestSupport::ShelveBoardArt(shelf);
+        // The rows' small card icons and the frames the content holds.
+        using Zavel::Common::Network::Http::Protocol::Data::ItemType;
+        using Zavel::Common::Resource::AssetBundle::Loader::Loader::ItemIconLoader;
+        for (const ItemType type : {ItemType::chara_card, ItemType::scene_card}) {
+            chrome_test::ChromeFixture::ShelveTemplate(shelf, ItemIconLoader::SmallIconPath(type));
+        }
+        Zavel::TestSupport::ShelveContentPicture(
+            shelf, "Ids/Loader/CharaCardFrames/CommonIconS_cha_cardframe_rank_low");
+        using SceneFrame =
+            Zavel::Common::Resource::AssetBundle::Loader::Loader::SceneCardFrameLoader;
+        for (int rarity = 1; rarity <= 5; ++rarity) {
+            Zavel::TestSupport::ShelveContentPicture(
+                shelf, SceneFrame::GetFrameSpriteName(SceneFrame::FrameType::S, rarity));
         }
     }
 
@@ -279,6 +317,9 @@ TEST_F(GachaDetailRoadTest, TheDetailButtonShowsTheOddsTheServerDrawsByAndCloses
     const engine::Vec2 gapAt =
         ScreenPoint(rarity.rarityRows[0]->starImage->Owner()) + engine::Vec2{-36, 0};
     const engine::Vec2 bgmAt = ScreenPoint(row(0)->bgmIconImage->Owner()) + engine::Vec2{-20, 0};
+    // Left of the card's initial, clear of the frame and of the block in the icon's corner.
+    const engine::Vec2 firstIconAt = ScreenPoint(*row(0)->iconPos) + engine::Vec2{-25, 25};
+    const engine::Vec2 secondIconAt = ScreenPoint(*row(1)->iconPos) + engine::Vec2{-25, 25};
     Shot("zavel_gacha_detail.png", [&](engine::SoftwareBackend& shot) {
         // The banner at its middle and near its corner, the heading's plate, the first star
         // of the five-star row and the gap after it, and the special-music mark of the first
@@ -289,6 +330,11 @@ TEST_F(GachaDetailRoadTest, TheDetailButtonShowsTheOddsTheServerDrawsByAndCloses
         EXPECT_TRUE(Near(PixelAt(shot, starAt), kStars));
         EXPECT_FALSE(Near(PixelAt(shot, gapAt), kStars));
         EXPECT_TRUE(Near(PixelAt(shot, bgmAt), kBgmMark));
+        // The rows' small card pictures: chara_card_005_01's indigo, chara_card_003_01's green.
+        EXPECT_TRUE(
+            Near(PixelAt(shot, firstIconAt), {0x6A / 255.f, 0x4A / 255.f, 0xD8 / 255.f, 1}));
+        EXPECT_TRUE(
+            Near(PixelAt(shot, secondIconAt), {0x8C / 255.f, 0xD0 / 255.f, 0x78 / 255.f, 1}));
     });
 
     ASSERT_TRUE(TapWhenUncovered(page->closeButton->Owner()));
@@ -306,9 +352,6 @@ TEST_F(GachaDetailRoadTest, TheDetailButtonShowsTheOddsTheServerDrawsByAndCloses
     ASSERT_EQ(sceneBlocks.size(), 5u);
     EXPECT_EQ(Banner(*sceneBlocks[0]), "gacha_scene 540x180");
     const engine::Vec2 sceneBannerAt = ScreenPoint(*sceneBlocks[0]);
-    Shot("zavel_gacha_detail_scene.png", [&](engine::SoftwareBackend& shot) {
-        EXPECT_TRUE(Near(PixelAt(shot, sceneBannerAt), kSceneBanner));
-    });
     EXPECT_EQ(
         RarityRows(*sceneBlocks[3]->GetComponent<Detail::GachaRarityTable>()),
         (std::vector<std::string>{"116:0.5%", "92:3.5%", "68:16.0%", "44:30.0%", "20:50.0%"}));
@@ -318,6 +361,13 @@ TEST_F(GachaDetailRoadTest, TheDetailButtonShowsTheOddsTheServerDrawsByAndCloses
     auto* first = static_cast<Detail::SceneCardTableRow*>(scenes.contentTableRows[0].Get());
     EXPECT_EQ(first->cardNameText->GetViewText(), "満月の湖");
     EXPECT_EQ(first->ratioText->GetViewText(), "0.250%");
+    const engine::Vec2 sceneIconAt = ScreenPoint(*first->iconPos) + engine::Vec2{-25, 25};
+    Shot("zavel_gacha_detail_scene.png", [&](engine::SoftwareBackend& shot) {
+        EXPECT_TRUE(Near(PixelAt(shot, sceneBannerAt), kSceneBanner));
+        // The first row's small picture, scene005's violet.
+        EXPECT_TRUE(
+            Near(PixelAt(shot, sceneIconAt), {0xB0 / 255.f, 0x60 / 255.f, 0xC0 / 255.f, 1}));
+    });
 
     ASSERT_TRUE(TapWhenUncovered(page->closeButton->Owner()));
     ASSERT_TRUE(Pump([] { return Find<Detail::GachaDetail>() == nullptr; }));

@@ -612,13 +612,20 @@ TEST_F(GachaServerTest, TheDetailPageLeadsWithTheBannersItsLineupNames) {
         const char* gachaId;
         std::vector<std::string> tags;
         const char* banner;
+        // Each content row's card and icon parameter.
+        std::vector<std::string> icons;
     } cases[] = {
         {"gacha_0001",
          {"image", "header", "text", "gachaRarityList", "charaContentTable"},
-         "gacha_chara"},
+         "gacha_chara",
+         {"chara_card_005_01:chara_card_005_01", "chara_card_003_01:chara_card_003_01",
+          "chara_card_004_01:chara_card_004_01", "chara_card_001_01:chara_card_001_01",
+          "chara_card_002_01:chara_card_002_01"}},
+        // A scene card's icon takes its frame by the rarity.
         {"gacha_0003",
          {"image", "header", "text", "gachaRarityList", "sceneContentTable"},
-         "gacha_scene"},
+         "gacha_scene",
+         {"scene005:5", "scene006:5", "scene004:4"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gachaId);
@@ -637,6 +644,16 @@ TEST_F(GachaServerTest, TheDetailPageLeadsWithTheBannersItsLineupNames) {
         const Json::JsonValue* isWeb = body.Find("isWeb");
         ASSERT_TRUE(isWeb && isWeb->As<bool>());
         EXPECT_FALSE(*isWeb->As<bool>());
+        const Json::JsonObject& table =
+            *ArrayAt(detail.Response(), "elementList")->back().As<Json::JsonObject>();
+        const Json::JsonObject rows = ReadJsonObject("{\"rows\":" + *TextAt(table, "body") + "}");
+        std::vector<std::string> icons;
+        for (const Json::JsonValue& row : *ArrayAt(rows, "rows")) {
+            const Json::JsonObject& item = *ObjectAt(*row.As<Json::JsonObject>(), "item");
+            icons.push_back(TextAt(item, "itemId").value_or("") + ":" +
+                            TextAt(item, "iconParam").value_or(""));
+        }
+        EXPECT_EQ(icons, c.icons);
     }
     // A lineup entry names its banners in order; what is not an id names none.
     Fixtures lineup;

@@ -31,6 +31,7 @@
 #include "engine/ui/text.h"
 #include "tests/game/TouchPlayer.h"
 #include "tests/localserver/temp_folder.h"
+#include "tests/network/BoardArtShelf.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/network/MultiRoomFixture.h"
 #include "tests/support/expect_pixel.h"
@@ -57,6 +58,42 @@ bool FirstFillLanded(const Game::Blocks::BlockManager& board) {
     const auto& blocks = board.GetBlockList().List();
     return std::count_if(blocks.begin(), blocks.end(),
                          [](auto* block) { return Game::TouchPlayer::OnField(*block); }) >= 30;
+}
+
+// How many of the field's chara blocks show a character of the board art: a pixel left of the
+// block's letter, within its disc, has one of the art's fill colours (never the magenta of the
+// missing picture).
+std::pair<int, int> BlocksShowingBoardArt(const engine::SoftwareBackend& screen,
+                                          const Game::Blocks::BlockManager& board) {
+    std::vector<engine::Color> fills;
+    for (const auto& entry : Zavel::TestSupport::BoardArtEntries()) {
+        if (entry.kind == "chara") {
+            fills.push_back(entry.color);
+        }
+    }
+    const float unit = engine::Camera::Main()->WorldToScreenPoint({1, 0, 0}).x -
+                       engine::Camera::Main()->WorldToScreenPoint({0, 0, 0}).x;
+    const auto isFill = [&](const engine::Color c) {
+        return std::any_of(fills.begin(), fills.end(), [&](const engine::Color& f) {
+            return std::abs(c.r - f.r) + std::abs(c.g - f.g) + std::abs(c.b - f.b) < 0.06f;
+        });
+    };
+    int onField = 0;
+    int shown = 0;
+    for (const auto* block : board.GetBlockList().List()) {
+        if (!block->IsCharaBlock() || !Game::TouchPlayer::OnField(*block)) {
+            continue;
+        }
+        ++onField;
+        const engine::Vec2 at = Game::TouchPlayer::ScreenOf(*block);
+        bool any = false;
+        for (float dx = 0.15f; dx < 0.36f && !any; dx += 0.05f) {
+            any =
+                isFill(screen.PixelAt(static_cast<int>(at.x - dx * unit), static_cast<int>(at.y)));
+        }
+        shown += any;
+    }
+    return {shown, onField};
 }
 
 // Rooms of a full minute, for a test that chains through the room's fever and leaves mid-play:
@@ -108,8 +145,15 @@ TEST_F(MultiGameServerTest, ARoomOfTwoPlaysReportsAndPaysItsBonusOnceBeforeTheAr
                  std::abs(middle.b - OpeningPlate.b) < 0.02f)
         << middle.r << " " << middle.g << " " << middle.b;
 
-    // The first fill falls in: play once it has landed on the field.
+    // The first fill falls in: play once it has landed on the field. Its blocks wear their
+    // characters' board art, which the returning player's download brought.
     ASSERT_TRUE(StepRealUntil([&] { return FirstFillLanded(*manager->BlockManager()); }));
+    harness.StepFrames(1);
+    Screen().SaveScreenshot(testing::TempDir() + "room_blocks.png");
+    const auto [shown, onField] = BlocksShowingBoardArt(Screen(), *manager->BlockManager());
+    // Thirty had landed a frame before; a few may since have rolled under a widget.
+    EXPECT_GE(onField, 20);
+    EXPECT_GE(shown * 10, onField * 9) << shown << " of " << onField << " blocks show their art";
 
     // The other member reports by script, the player by touch.
     ASSERT_NE(other, nullptr);
@@ -228,12 +272,14 @@ TEST_F(MultiGameServerTest, TheFeverBringsTheBigBlockAndTheBonusGameClearsTheBoa
     EXPECT_NE(dest.y, 0.0f) << "above the Center";
     EXPECT_LT(std::abs(big->Pos().y - dest.y), big->Physics().ColliderHeight())
         << big->Pos().y << " against " << dest.y;
-    // It wears the missing picture of the room's big-block card, which the fixture ships none of.
+    // It wears the board art of the room's big-block card (chara_card_001_01, orange), not the
+    // missing picture.
     harness.StepFrames(1);
     const engine::Vec2 at = Game::TouchPlayer::ScreenOf(*big);
     const float unit = engine::Camera::Main()->WorldToScreenPoint({1, 0, 0}).x -
                        engine::Camera::Main()->WorldToScreenPoint({0, 0, 0}).x;
-    TestSupport::ExpectPixel(Screen(), at.x - 0.3f * unit, at.y, {1, 0, 1, 1});
+    TestSupport::ExpectPixel(Screen(), at.x - 0.3f * unit, at.y,
+                             {0xF2 / 255.0f, 0x8C / 255.0f, 0x28 / 255.0f, 1});
 
     ASSERT_TRUE(StepRealUntil([&] { return manager->IsBonusGame(); }, 30));
     ASSERT_TRUE(StepRealUntil([&] { return manager->State() == EState::Move; }, 10));

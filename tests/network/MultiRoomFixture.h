@@ -44,6 +44,7 @@
 #include "tests/framework/SoundFixture.h"
 #include "tests/game/TouchPlayer.h"
 #include "tests/localserver/temp_folder.h"
+#include "tests/network/BoardArtShelf.h"
 #include "tests/network/LocalServerFixture.h"
 
 namespace Zavel::Scenes::MultiGame {
@@ -153,6 +154,8 @@ protected:
     explicit MultiRoomFixture(localserver::ServerOptions options = ShortRooms())
         : LocalServerFixture(WithLog(std::move(options))) {
         PrepareAppInBareScene();
+        // The returning player's device holds the first download's board art.
+        Zavel::TestSupport::ShelveBoardArt(shelf);
         engine::Runtime& runtime = harness.GetRuntime();
         MultiGameScene::Register(runtime.Scenes());
         MultiMatching::MultiMatchingScene::Register(runtime.Scenes());
@@ -358,6 +361,7 @@ protected:
         return *drawn;
     }
 
+    Zavel::TestSupport::BundleShelf shelf;
     std::mutex logMutex;
     std::vector<std::string> roomLog;
     std::shared_ptr<WebSocket::WebSocketClient> other;

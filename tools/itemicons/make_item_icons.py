@@ -6,7 +6,9 @@ icons the present box, the reward lists and the exchange show; each gets a plain
 shape of its own colour on a clear ground: a disc for coins, a diamond for gems, a heart for
 hearts, a ticket for tickets, a star for experience and a note for a voice. Cards the server
 hands out or puts in a deck get the pictures the game asks for as plain plates of the card's
-size, and the gacha detail page's banners are plain plates of the page's width. Run it from
+size, and the gacha detail page's banners are plain plates of the page's width. The cards that
+came later (LETTERED) wear their initial on their own colour, so that a screenshot tells them
+apart. Run it from
 the repository root; it writes only the files listed here, so the pictures drawn by hand
 beside them stay as they are.
 """
@@ -21,6 +23,7 @@ CARD_L = (360, 480)
 CARD_GAME = (128, 128)
 CARD_NAME = (300, 60)
 FRAMES = "content/assetbundle/Ids/Loader/CharaCardFrames"
+SCENE_FRAMES = "content/assetbundle/Ids/Loader/SceneCardFrames"
 ITEM = "content/assetbundle/Ids/Item"
 CHARA = "content/assetbundle/Ids/CharaCard"
 SCENE = "content/assetbundle/Ids/SceneCard"
@@ -79,10 +82,62 @@ ICONS = [
         ("rank_high", (0xF0, 0xC8, 0x40)),
     ]
 ] + [
+    # The small icon's scene-card frames of the rarities above the first (whose frame is drawn
+    # by hand), in the deck edit's frame colours: a 7-pixel rim around a clear middle.
+    (f"{SCENE_FRAMES}/CommonIconSscn_cardframe_rare_{rarity:02}.png", "wide_rim", colour)
+    for rarity, colour in [
+        (2, (0x5A, 0xAA, 0x6E)),
+        (3, (0x50, 0x82, 0xD2)),
+        (4, (0xAA, 0x5A, 0xC8)),
+        (5, (0xE6, 0xB4, 0x28)),
+    ]
+] + [
     # The banners the local server's lineup puts at the top of each gacha's detail page.
     (f"{DETAIL_BANNER}/{name}.png", "plate", colour, DETAIL_BANNER_SIZE)
     for name, colour in [("gacha_chara", (0xE8, 0x6A, 0x3A)), ("gacha_scene", (0x3A, 0x7C, 0xD8))]
 ]
+
+# Cards whose plates carry their initial, in white (the name plate's in the card's colour):
+# (card, letter, colour) for chara cards, (card, digit, colour) for scene cards.
+LETTERED_CHARA = [
+    ("chara_card_004_01", "N", (0x2A, 0x9A, 0x6A)),
+    ("chara_card_005_01", "P", (0x6A, 0x4A, 0xD8)),
+]
+LETTERED_SCENE = [
+    ("scene001", "1", (0xE0, 0x70, 0x50)),
+    ("scene003", "3", (0xD0, 0xB0, 0x40)),
+    ("scene004", "4", (0x70, 0xB0, 0x70)),
+    ("scene005", "5", (0xB0, 0x60, 0xC0)),
+    ("scene006", "6", (0x40, 0xA0, 0xA0)),
+]
+WHITE = (0xFF, 0xFF, 0xFF)
+NAME_PLATE = (0x30, 0x28, 0x24)
+# (file, letter, ground, ink, (width, height))
+LETTERED = [
+    entry
+    for card, letter, colour in LETTERED_CHARA
+    for entry in [
+        (f"{CHARA}/{card}/cha_cardS_{card}.png", letter, colour, WHITE, (SIZE, SIZE)),
+        (f"{CHARA}/{card}/cha_cardM_{card}.png", letter, colour, WHITE, CARD_M),
+        (f"{CHARA}/{card}/cha_cardL_{card}.png", letter, colour, WHITE, CARD_L),
+        (f"{CHARA}/{card}/cha_game_{card}.png", letter, colour, WHITE, CARD_GAME),
+        (f"{CHARA}/{card}/txt_charaCardName_{card}.png", letter, NAME_PLATE, colour, CARD_NAME),
+    ]
+] + [
+    (f"{SCENE}/{card}/scn_cardS_{card}.png", digit, colour, WHITE, (SIZE, SIZE))
+    for card, digit, colour in LETTERED_SCENE
+]
+
+# 5 x 7 glyphs of the initials above, top row first.
+GLYPHS = {
+    "N": ["#   #", "##  #", "# # #", "#  ##", "#   #", "#   #", "#   #"],
+    "P": ["#### ", "#   #", "#   #", "#### ", "#    ", "#    ", "#    "],
+    "1": ["  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
+    "3": ["#####", "   # ", "  #  ", "   # ", "    #", "#   #", " ### "],
+    "4": ["   # ", "  ## ", " # # ", "#  # ", "#####", "   # ", "   # "],
+    "5": ["#####", "#    ", "#### ", "    #", "    #", "#   #", " ### "],
+    "6": ["  ## ", " #   ", "#    ", "#### ", "#   #", "#   #", " ### "],
+}
 
 
 def star(x, y):
@@ -101,6 +156,7 @@ SHAPES = {
     or (0.0 <= x <= 0.12 and -0.45 <= y <= 0.75),
     "plate": lambda x, y: True,
     "rim": lambda x, y: abs(x) > 0.94 or abs(y) > 0.955,
+    "wide_rim": lambda x, y: abs(x) > 0.86 or abs(y) > 0.86,
 }
 
 
@@ -117,16 +173,36 @@ def rows(shape, colour, width, height):
     return bytes(out)
 
 
+def lettered_rows(letter, ground, ink, width, height):
+    glyph = GLYPHS[letter]
+    cell = max(1, min(width // 8, height // 11))  # the glyph spans about 60 % of the height
+    left = (width - 5 * cell) // 2
+    top = (height - 7 * cell) // 2
+    out = bytearray()
+    for py in range(height):
+        out.append(0)  # filter: none
+        gy = (py - top) // cell if py >= top else -1
+        for px in range(width):
+            gx = (px - left) // cell if px >= left else -1
+            inked = 0 <= gy < 7 and 0 <= gx < 5 and glyph[gy][gx] == "#"
+            out += bytes(ink if inked else ground) + b"\xff"
+    return bytes(out)
+
+
 def chunk(kind, data):
     body = kind + data
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
 
 def write_png(path, shape, colour, size=(SIZE, SIZE)):
+    write_rows(path, size, rows(shape, colour, *size))
+
+
+def write_rows(path, size, pixel_rows):
     width, height = size
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-    png += chunk(b"IDAT", zlib.compress(rows(shape, colour, width, height), 9))
+    png += chunk(b"IDAT", zlib.compress(pixel_rows, 9))
     png += chunk(b"IEND", b"")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as file:
@@ -135,3 +211,5 @@ def write_png(path, shape, colour, size=(SIZE, SIZE)):
 
 for path, shape, colour, *size in ICONS:
     write_png(path, shape, colour, *size)
+for path, letter, ground, ink, size in LETTERED:
+    write_rows(path, size, lettered_rows(letter, ground, ink, *size))

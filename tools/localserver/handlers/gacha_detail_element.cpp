@@ -2,6 +2,8 @@
 // and text, then its odds, computed from the rate table the lottery draws from: a rarity's
 // ratio is its weight over the table's, and a card's is its rarity's shared out among that
 // rarity's cards.
+#include <string>
+
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/gacha_lineup.h"
 #include "tools/localserver/json_text.h"
@@ -42,7 +44,9 @@ Json::JsonObject CardItem(const Fixtures& fixtures, bool scene, const std::strin
     Put(item, "description",
         Text(card ? TextAt(*card, scene ? "skillEffect" : "description").value_or("") : ""));
     Put(item, "orderNum", Integer(0));
-    Put(item, "iconParam", Text(cardId));
+    // A scene card's icon takes its frame by the rarity written here.
+    const auto rarity = scene && card ? IntegerAt(*card, "rarity") : std::nullopt;
+    Put(item, "iconParam", Text(rarity ? std::to_string(*rarity) : cardId));
     return item;
 }
 
