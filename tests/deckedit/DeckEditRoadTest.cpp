@@ -4202,6 +4202,7 @@ TEST_F(DeckEditRoadTest, AFreshBackgroundTakesEveryCodeButItsOwnStartingText) {
 // back, as a slow disk holds it, keeps the screen covered; let go, it is in by the frame the
 // cover starts to open. The picture of each row is one no deck page showed.
 TEST_F(DeckEditRoadTest, AViewsPicturesAreInBeforeTheScreenOpensHoweverSlowlyTheyCome) {
+    using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
     constexpr engine::Color kHeldPicture{0.3f, 0.5f, 0.9f, 1};
     const auto sceneCardPicture = []() -> engine::Image* {
         auto* view = Find<SceneCardSettingViewController>();
@@ -4209,6 +4210,20 @@ TEST_F(DeckEditRoadTest, AViewsPicturesAreInBeforeTheScreenOpensHoweverSlowlyThe
         return std::ranges::find(ids, "scene003") != ids.end()
                    ? SceneCardCell(*view, "scene003")->thumbnail->sceneCardImage.Get()
                    : nullptr;
+    };
+    const auto charaCardPicture = []() -> engine::Image* {
+        auto* view = Find<CharaCardSettingViewController>();
+        if (!view) {
+            return nullptr;
+        }
+        const auto& cards = view->Cards();
+        const auto at = std::ranges::find_if(
+            cards, [](const auto& card) { return card->CardId == kSecondCard; });
+        const UICharaCardCell* cell =
+            at == cards.end() ? nullptr
+                              : CellShowing(*view, static_cast<std::size_t>(at - cards.begin()));
+        const UICharaCardThumbnail* thumbnail = cell ? cell->Thumbnail() : nullptr;
+        return thumbnail ? thumbnail->contentImage.Get() : nullptr;
     };
     const struct {
         const char* name;
@@ -4219,6 +4234,8 @@ TEST_F(DeckEditRoadTest, AViewsPicturesAreInBeforeTheScreenOpensHoweverSlowlyThe
     } rows[] = {
         {"the scene-card view", "scene_card", "Ids/SceneCard/scene003/scn_cardM_scene003",
          kSceneCardSlot1, sceneCardPicture},
+        {"the chara-card view", "chara_card", CharaCardIdLoader::GetCardMediumName(kSecondCard),
+         kCharaCard, charaCardPicture},
     };
     ShelvePlain("Ids/SceneCard/scene001/scn_cardM_scene001", kScene001Picture);
     ShelvePropPictures({"hat", "ribbon", "stone"});

@@ -70,15 +70,35 @@ UICharaCardThumbnail* UICharaCardCell::Thumbnail() const {
     return charaCardThumbnail.Get();
 }
 
+void UICharaCardCell::CountNextDrawIn(Zavel::Common::Utility::LoadChecker& loads) {
+    endNextDrawCount();
+    loads.LoadStart();
+    nextDrawLoads = loads.Watched();
+}
+
 void UICharaCardCell::redraw() {
-    charaCardThumbnail->Redraw(*card, nullptr);
+    charaCardThumbnail->Redraw(*card, nextDrawLoads.Get());
     charaCardThumbnail->SetAreaBonusText(card->StagemapBonus.TryGetDisplayValueText(
         DeckEditManager::Instance().displayOption.StagemapId));
+    endNextDrawCount();
+}
+
+void UICharaCardCell::endNextDrawCount() {
+    Zavel::Common::Utility::LoadChecker* loads = nextDrawLoads.Get();
+    nextDrawLoads = {};
+    if (loads) {
+        loads->LoadFinish();
+    }
 }
 
 void UICharaCardCell::UpdateContentOnEmpty() {
     card = nullptr;
+    endNextDrawCount();
     Owner().SetActive(false);
+}
+
+void UICharaCardCell::OnDestroy() {
+    endNextDrawCount();
 }
 
 void UICharaCardCell::OnCloned(const engine::CloneMap& map) {
