@@ -29,18 +29,25 @@ void UICharaCardCell::initCell() {
             Scenes::Common::CharaCard::CharaCardDetailPopup::Create(*self->card->Data, true);
         }
     });
-    UICharaCardThumbnail::CreateInstance(*cardArea, nullptr, [self](UICharaCardThumbnail& made) {
-        if (!self) {
-            engine::SceneObject::Destroy(&made.Owner());
-            return;
-        }
-        made.InitWith(UICharaCardThumbnail::FrameType::CommonThumbnail, true);
-        self->charaCardThumbnail = &made;
-        // A card that came before the thumbnail is drawn now.
-        if (self->card) {
-            self->redraw();
+    // A thumbnail that never comes draws nothing: the count of a draw waiting for it ends.
+    thumbnailLoad.SetOnAllFinish([self] {
+        if (self && !self->charaCardThumbnail) {
+            self->endNextDrawCount();
         }
     });
+    UICharaCardThumbnail::CreateInstance(
+        *cardArea, &thumbnailLoad, [self](UICharaCardThumbnail& made) {
+            if (!self) {
+                engine::SceneObject::Destroy(&made.Owner());
+                return;
+            }
+            made.InitWith(UICharaCardThumbnail::FrameType::CommonThumbnail, true);
+            self->charaCardThumbnail = &made;
+            // A card that came before the thumbnail is drawn now.
+            if (self->card) {
+                self->redraw();
+            }
+        });
 }
 
 void UICharaCardCell::UpdateContent(
@@ -72,6 +79,9 @@ UICharaCardThumbnail* UICharaCardCell::Thumbnail() const {
 
 void UICharaCardCell::CountNextDrawIn(Zavel::Common::Utility::LoadChecker& loads) {
     endNextDrawCount();
+    if (!charaCardThumbnail && thumbnailLoad.IsFinish()) {
+        return;
+    }
     loads.LoadStart();
     nextDrawLoads = loads.Watched();
 }

@@ -31,7 +31,8 @@ public:
     // None until its template has loaded.
     UICharaCardThumbnail* Thumbnail() const;
     // The pictures of the cell's next draw count in `loads`, and so does the cell until that
-    // draw, which waits for its thumbnail; a cell left empty stops counting at once.
+    // draw, which waits for its thumbnail; a cell left empty, or whose thumbnail failed, stops
+    // counting at once.
     void CountNextDrawIn(Zavel::Common::Utility::LoadChecker& loads);
 
     // Template.
@@ -54,6 +55,7 @@ private:
 
     const CharaCardModel* card = nullptr;
     engine::Ref<UICharaCardThumbnail> charaCardThumbnail;
+    Zavel::Common::Utility::LoadChecker thumbnailLoad;
     Zavel::Common::Utility::LoadChecker::Watch nextDrawLoads;
 };
 
