@@ -29,7 +29,9 @@ void UICharaCardCell::initCell() {
             Scenes::Common::CharaCard::CharaCardDetailPopup::Create(*self->card->Data, true);
         }
     });
-    // A thumbnail that never comes draws nothing: the count of a draw waiting for it ends.
+    // A thumbnail that never comes draws nothing: the count of a draw waiting for it ends. A
+    // copied cell starts with no load of its own.
+    thumbnailLoad = Zavel::Common::Utility::LoadChecker{};
     thumbnailLoad.SetOnAllFinish([self] {
         if (self && !self->charaCardThumbnail) {
             self->endNextDrawCount();
