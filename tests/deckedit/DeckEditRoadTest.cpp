@@ -136,6 +136,7 @@
 #include "tests/support/bundle_shelf.h"
 #include "tests/support/content_assets.h"
 #include "tests/support/expect_pixel.h"
+#include "tests/support/held_bundle_file.h"
 #include "tests/support/wait_until.h"
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/handlers/card_grant.h"
@@ -343,6 +344,11 @@ protected:
 
     // A downloaded picture of one colour under `assetPath`.
     void ShelvePlain(const std::string& assetPath, engine::Color color) {
+        shelf.Add(assetPath, PlainPicture(assetPath, color));
+    }
+    // The bundle entries of a picture of one colour under `assetPath`.
+    std::vector<engine::BundleEntry> PlainPicture(const std::string& assetPath,
+                                                  engine::Color color) {
         engine::Texture texture(8, 8);
         std::vector<std::uint8_t>& pixels = texture.MutablePixels();
         const float channels[] = {color.r, color.g, color.b, color.a};
@@ -354,9 +360,8 @@ protected:
         engine::SpriteDescription sprite;
         sprite.texture = name;
         const std::string text = engine::FormatSpriteDescription(sprite);
-        shelf.Add(assetPath,
-                  {{name, engine::AssetType::Texture, *engine::ReadAllBytes(shelf.Scratch())},
-                   {name, engine::AssetType::Sprite, {text.begin(), text.end()}}});
+        return {{name, engine::AssetType::Texture, *engine::ReadAllBytes(shelf.Scratch())},
+                {name, engine::AssetType::Sprite, {text.begin(), text.end()}}};
     }
 
     // The placeholder icons of these prop kinds, and the deck edit's prop frames and plates of
@@ -504,6 +509,14 @@ protected:
     }
     // A view switch fades the screen under a cover that takes every touch: taps and shots
     // wait until it is gone.
+    // How much of the screen the view switch's fade covers; 0 with no fade.
+    static float FadeCoverage() {
+        auto* transitions = Zavel::Common::Transition::TransitionAnimator::Instance();
+        auto* fade = transitions ? dynamic_cast<Zavel::Common::Transition::ScreenFade*>(
+                                       transitions->ActiveTransition())
+                                 : nullptr;
+        return fade ? fade->Coverage() : 0.0f;
+    }
     static bool IsFadeUp() {
         auto* transitions = Zavel::Common::Transition::TransitionAnimator::Instance();
         return transitions && transitions->ActiveTransition() != nullptr;
@@ -4185,37 +4198,90 @@ TEST_F(DeckEditRoadTest, AFreshBackgroundTakesEveryCodeButItsOwnStartingText) {
     }
 }
 
-// The scene-card view loads its pictures under the fade: by the time the screen starts to open,
-// the list's cards that no deck page showed have theirs.
-TEST_F(DeckEditRoadTest, TheSceneCardViewsPicturesAreInBeforeTheScreenOpens) {
-    constexpr engine::Color kScene003Picture{0.3f, 0.5f, 0.9f, 1};
-    ShelvePlain("Ids/SceneCard/scene001/scn_cardM_scene001", kScene001Picture);
-    ShelvePlain("Ids/SceneCard/scene003/scn_cardM_scene003", kScene003Picture);
-    ASSERT_NO_FATAL_FAILURE(
-        StorePlayer("", [](localserver::CardStore& store) { store.sceneCards["scene003"]; }));
-    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
-    Tap(kSceneCardSlot1);
-    const auto coverage = [] {
-        auto* transitions = Zavel::Common::Transition::TransitionAnimator::Instance();
-        auto* fade = transitions ? dynamic_cast<Zavel::Common::Transition::ScreenFade*>(
-                                       transitions->ActiveTransition())
-                                 : nullptr;
-        return fade ? fade->Coverage() : 0.0f;
+// Each view opened from the deck page loads its list's pictures under the fade. A picture held
+// back, as a slow disk holds it, keeps the screen covered; let go, it is in by the frame the
+// cover starts to open. The picture of each row is one no deck page showed.
+TEST_F(DeckEditRoadTest, AViewsPicturesAreInBeforeTheScreenOpensHoweverSlowlyTheyCome) {
+    using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
+    constexpr engine::Color kHeldPicture{0.3f, 0.5f, 0.9f, 1};
+    const auto sceneCardPicture = []() -> engine::Image* {
+        auto* view = Find<SceneCardSettingViewController>();
+        const auto& ids = view ? view->DisplayedCardIds() : std::vector<std::string>{};
+        return std::ranges::find(ids, "scene003") != ids.end()
+                   ? SceneCardCell(*view, "scene003")->thumbnail->sceneCardImage.Get()
+                   : nullptr;
     };
-    SceneCardSettingViewController* view = nullptr;
-    ASSERT_TRUE(Pump([&] {
-        view = Find<SceneCardSettingViewController>();
-        return view && coverage() < 1;
-    })) << "the screen opens on the view";
-    ASSERT_TRUE(IsFadeUp()) << "looked at as the screen starts to open";
-    UISceneCardCell* cell = SceneCardCell(*view, "scene003");
-    EXPECT_NE(cell->thumbnail->sceneCardImage->GetSprite(), nullptr);
-    EXPECT_TRUE(cell->thumbnail->sceneCardImage->Enabled());
-    SettleFade();
-    Shot("zavel_deck_edit_scene_view_pictures.png", [&](engine::SoftwareBackend& shot) {
-        Zavel::TestSupport::ExpectPixel(shot, ScreenPoint(cell->thumbnail->sceneCardImage->Owner()),
-                                        kScene003Picture);
-    });
+    const auto charaCardPicture = []() -> engine::Image* {
+        auto* view = Find<CharaCardSettingViewController>();
+        if (!view) {
+            return nullptr;
+        }
+        const auto& cards = view->Cards();
+        const auto at = std::ranges::find_if(
+            cards, [](const auto& card) { return card->CardId == kSecondCard; });
+        const UICharaCardCell* cell =
+            at == cards.end() ? nullptr
+                              : CellShowing(*view, static_cast<std::size_t>(at - cards.begin()));
+        const UICharaCardThumbnail* thumbnail = cell ? cell->Thumbnail() : nullptr;
+        return thumbnail ? thumbnail->contentImage.Get() : nullptr;
+    };
+    const struct {
+        const char* name;
+        const char* shot;
+        std::string heldPath;
+        engine::Vec2 tap;
+        std::function<engine::Image*()> picture;
+    } rows[] = {
+        {"the scene-card view", "scene_card", "Ids/SceneCard/scene003/scn_cardM_scene003",
+         kSceneCardSlot1, sceneCardPicture},
+        {"the chara-card view", "chara_card", CharaCardIdLoader::GetCardMediumName(kSecondCard),
+         kCharaCard, charaCardPicture},
+    };
+    ShelvePlain("Ids/SceneCard/scene001/scn_cardM_scene001", kScene001Picture);
+    ShelvePropPictures({"hat", "ribbon", "stone"});
+    // A second chara card and scene card, and props for the first deck's card.
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(
+        kSecondCard,
+        [](localserver::CardStore& store) {
+            store.sceneCards["scene003"];
+            store.charaCards.at("chara_card_001_01").rank = 2;
+        },
+        2));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+        const engine::Bytes bundle = engine::WriteBundle(PlainPicture(row.heldPath, kHeldPicture));
+        Zavel::TestSupport::HeldBundleFile held(shelf.List(row.heldPath), bundle);
+        Tap(row.tap);
+        ASSERT_TRUE(Pump([&] { return row.picture() != nullptr; }))
+            << "the view's cell for the held picture";
+        // Held for a second of real time and of the fade's clock alike.
+        bool opened = false;
+        const auto heldSince = std::chrono::steady_clock::now();
+        for (int frame = 0;
+             frame < 90 || std::chrono::steady_clock::now() - heldSince < std::chrono::seconds(1);
+             ++frame) {
+            harness.StepFrames(1, 1.0 / 60.0);
+            opened = opened || FadeCoverage() < 1;
+        }
+        EXPECT_FALSE(opened) << "the screen opened while the picture was on its way";
+        EXPECT_FALSE(row.picture()->Enabled()) << "the hold held";
+        held.Release();
+        ASSERT_TRUE(Pump([&] { return FadeCoverage() < 1 || !IsFadeUp(); }))
+            << "the screen opens once the picture is in";
+        ASSERT_TRUE(IsFadeUp()) << "looked at as the screen starts to open";
+        engine::Image* picture = row.picture();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_NE(picture->GetSprite(), nullptr);
+        EXPECT_TRUE(picture->Enabled());
+        SettleFade();
+        Shot(std::string("zavel_deck_edit_held_") + row.shot + ".png",
+             [&](engine::SoftwareBackend& shot) {
+                 Zavel::TestSupport::ExpectPixel(shot, ScreenPoint(picture->Owner()), kHeldPicture);
+             });
+        SceneManager::Instance()->LoadScene(SceneBuildIndex::AreaMap);
+        ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
+    }
 }
 
 // The rank panel under the rank gauge's caption takes the plate of the card's present frame

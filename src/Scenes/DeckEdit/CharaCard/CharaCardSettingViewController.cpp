@@ -11,6 +11,7 @@
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModelFactory.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardPanelController.h"
+#include "Scenes/DeckEdit/CharaCard/UICharaCardCell.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
 #include "Scenes/DeckEdit/DetailLongPress.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
@@ -96,6 +97,14 @@ void CharaCardSettingViewController::sortCards() {
 engine::Task CharaCardSettingViewController::showGrid() {
     co_await gridViewController->WaitForReady();
     gridViewController->initWith(this);
+    // The first cells' pictures come under the view's loads: the screen opens on them.
+    if (Zavel::Common::Utility::LoadChecker* loads = checker.Get()) {
+        for (const auto& ref : gridViewController->Cells()) {
+            if (auto* cell = dynamic_cast<UICharaCardCell*>(ref.Get())) {
+                cell->CountNextDrawIn(*loads);
+            }
+        }
+    }
     redrawGrid(false);
     isGridReady = true;
     finishLoad();

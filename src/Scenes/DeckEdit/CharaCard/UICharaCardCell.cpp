@@ -29,18 +29,27 @@ void UICharaCardCell::initCell() {
             Scenes::Common::CharaCard::CharaCardDetailPopup::Create(*self->card->Data, true);
         }
     });
-    UICharaCardThumbnail::CreateInstance(*cardArea, nullptr, [self](UICharaCardThumbnail& made) {
-        if (!self) {
-            engine::SceneObject::Destroy(&made.Owner());
-            return;
-        }
-        made.InitWith(UICharaCardThumbnail::FrameType::CommonThumbnail, true);
-        self->charaCardThumbnail = &made;
-        // A card that came before the thumbnail is drawn now.
-        if (self->card) {
-            self->redraw();
+    // A thumbnail that never comes draws nothing: the count of a draw waiting for it ends. A
+    // copied cell starts with no load of its own.
+    thumbnailLoad = Zavel::Common::Utility::LoadChecker{};
+    thumbnailLoad.SetOnAllFinish([self] {
+        if (self && !self->charaCardThumbnail) {
+            self->endNextDrawCount();
         }
     });
+    UICharaCardThumbnail::CreateInstance(
+        *cardArea, &thumbnailLoad, [self](UICharaCardThumbnail& made) {
+            if (!self) {
+                engine::SceneObject::Destroy(&made.Owner());
+                return;
+            }
+            made.InitWith(UICharaCardThumbnail::FrameType::CommonThumbnail, true);
+            self->charaCardThumbnail = &made;
+            // A card that came before the thumbnail is drawn now.
+            if (self->card) {
+                self->redraw();
+            }
+        });
 }
 
 void UICharaCardCell::UpdateContent(
@@ -70,15 +79,38 @@ UICharaCardThumbnail* UICharaCardCell::Thumbnail() const {
     return charaCardThumbnail.Get();
 }
 
+void UICharaCardCell::CountNextDrawIn(Zavel::Common::Utility::LoadChecker& loads) {
+    endNextDrawCount();
+    if (!charaCardThumbnail && thumbnailLoad.IsFinish()) {
+        return;
+    }
+    loads.LoadStart();
+    nextDrawLoads = loads.Watched();
+}
+
 void UICharaCardCell::redraw() {
-    charaCardThumbnail->Redraw(*card, nullptr);
+    charaCardThumbnail->Redraw(*card, nextDrawLoads.Get());
     charaCardThumbnail->SetAreaBonusText(card->StagemapBonus.TryGetDisplayValueText(
         DeckEditManager::Instance().displayOption.StagemapId));
+    endNextDrawCount();
+}
+
+void UICharaCardCell::endNextDrawCount() {
+    Zavel::Common::Utility::LoadChecker* loads = nextDrawLoads.Get();
+    nextDrawLoads = {};
+    if (loads) {
+        loads->LoadFinish();
+    }
 }
 
 void UICharaCardCell::UpdateContentOnEmpty() {
     card = nullptr;
+    endNextDrawCount();
     Owner().SetActive(false);
+}
+
+void UICharaCardCell::OnDestroy() {
+    endNextDrawCount();
 }
 
 void UICharaCardCell::OnCloned(const engine::CloneMap& map) {

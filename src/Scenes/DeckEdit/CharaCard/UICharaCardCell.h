@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/UIComponents/UICellRecycleScrollView/UIRecycleCell.h"
+#include "Common/Utility/LoadChecker.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -29,6 +30,10 @@ public:
     const CharaCardModel* Card() const { return card; }
     // None until its template has loaded.
     UICharaCardThumbnail* Thumbnail() const;
+    // The pictures of the cell's next draw count in `loads`, and so does the cell until that
+    // draw, which waits for its thumbnail; a cell left empty, or whose thumbnail failed, stops
+    // counting at once.
+    void CountNextDrawIn(Zavel::Common::Utility::LoadChecker& loads);
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIButton> button;
@@ -42,12 +47,16 @@ public:
 protected:
     void initCell() override;
     void OnCloned(const engine::CloneMap& map) override;
+    void OnDestroy() override;
 
 private:
     void redraw();
+    void endNextDrawCount();
 
     const CharaCardModel* card = nullptr;
     engine::Ref<UICharaCardThumbnail> charaCardThumbnail;
+    Zavel::Common::Utility::LoadChecker thumbnailLoad;
+    Zavel::Common::Utility::LoadChecker::Watch nextDrawLoads;
 };
 
 }  // namespace Zavel::Scenes::DeckEdit
