@@ -46,7 +46,7 @@ void SpriteCacheHolder::ShowLatestIn(engine::Ref<engine::Component> owner,
                                      engine::Ref<engine::Image> image, std::string& askedPath,
                                      const std::string& path, bool useCache,
                                      Zavel::Common::Utility::LoadChecker* checker) {
-    if (askedPath == path && (!checker || image->Enabled())) {
+    if (askedPath == path) {
         return;
     }
     askedPath = path;

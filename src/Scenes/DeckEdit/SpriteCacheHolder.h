@@ -36,9 +36,7 @@ public:
                std::function<void(SpritePtr)> onArrival);
     // `path`'s picture into `image`, which is off until it comes. `askedPath` (a field of
     // `owner`) keeps the last path asked for, so that a late arrival for an older one is
-    // dropped and the same path asked again keeps what is shown or on its way. Asked again
-    // with a checker while the picture is not in yet, it loads again under that checker, so
-    // the checker's wait ends only once the picture is in.
+    // dropped and the same path asked again keeps what is shown or on its way.
     void ShowLatestIn(engine::Ref<engine::Component> owner, engine::Ref<engine::Image> image,
                       std::string& askedPath, const std::string& path, bool useCache,
                       Zavel::Common::Utility::LoadChecker* checker = nullptr);
