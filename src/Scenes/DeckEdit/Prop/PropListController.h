@@ -39,7 +39,7 @@ public:
     void AddDisplayProp(std::shared_ptr<PropModel> prop);
     // Ends once the grid shows its first props. `loads` waits until then too, and counts the
     // loads of the first cells' pictures.
-    engine::Task InitList(Zavel::Common::Utility::LoadChecker* loads = nullptr);
+    engine::Task InitList(Zavel::Common::Utility::LoadChecker* loads);
     bool IsListReady() const { return isListReady; }
     // With `props`, the list becomes them, sorted; without, it keeps its order. The cells in
     // view are drawn again either way.

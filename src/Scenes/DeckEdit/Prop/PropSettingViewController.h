@@ -68,7 +68,7 @@ public:
 
     void Init(const Zavel::Common::Network::Http::Protocol::PropListResponse& data,
               int selectedSlotIndex, CloseAction onClose,
-              Zavel::Common::Utility::LoadChecker* checker = nullptr);
+              Zavel::Common::Utility::LoadChecker* checker);
 
     const PropSlotSetModel& SettingSlotSet() const { return *settingSlotSet; }
     int SelectedSlotIndex() const { return selectedSlotIndex; }
