@@ -4203,6 +4203,7 @@ TEST_F(DeckEditRoadTest, AFreshBackgroundTakesEveryCodeButItsOwnStartingText) {
 // cover starts to open. The picture of each row is one no deck page showed.
 TEST_F(DeckEditRoadTest, AViewsPicturesAreInBeforeTheScreenOpensHoweverSlowlyTheyCome) {
     using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
+    using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::PropItemIdLoader;
     constexpr engine::Color kHeldPicture{0.3f, 0.5f, 0.9f, 1};
     const auto sceneCardPicture = []() -> engine::Image* {
         auto* view = Find<SceneCardSettingViewController>();
@@ -4225,6 +4226,13 @@ TEST_F(DeckEditRoadTest, AViewsPicturesAreInBeforeTheScreenOpensHoweverSlowlyThe
         const UICharaCardThumbnail* thumbnail = cell ? cell->Thumbnail() : nullptr;
         return thumbnail ? thumbnail->contentImage.Get() : nullptr;
     };
+    constexpr std::int64_t kBadge = 4;
+    const auto propPicture = []() -> engine::Image* {
+        auto* view = Find<Prop::PropSettingViewController>();
+        const Prop::UIPropRecycleCell* cell =
+            view ? Zavel::TestSupport::PropCellShowing(*view, kBadge) : nullptr;
+        return cell ? cell->propInfo->itemImage.Get() : nullptr;
+    };
     const struct {
         const char* name;
         const char* shot;
@@ -4236,6 +4244,9 @@ TEST_F(DeckEditRoadTest, AViewsPicturesAreInBeforeTheScreenOpensHoweverSlowlyThe
          kSceneCardSlot1, sceneCardPicture},
         {"the chara-card view", "chara_card", CharaCardIdLoader::GetCardMediumName(kSecondCard),
          kCharaCard, charaCardPicture},
+        {"the prop view", "prop",
+         PropItemIdLoader::GetIconSpritePath("badge", PropItemIdLoader::IconType::M), kPropSlot1,
+         propPicture},
     };
     ShelvePlain("Ids/SceneCard/scene001/scn_cardM_scene001", kScene001Picture);
     ShelvePropPictures({"hat", "ribbon", "stone"});

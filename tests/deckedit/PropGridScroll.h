@@ -105,7 +105,7 @@ public:
                        Dialog::AssetPath(Dialog::AssetBundleItem::
                                              Scenes__DeckEdit__UITemplates__Prop__PropSettingView),
                        canvas);
-        view->Init(ManyPropsList(count, kinds), 0, nullptr);
+        view->Init(ManyPropsList(count, kinds), 0, nullptr, nullptr);
         h.StepUntil([this] { return view->propListController->IsListReady(); }, 10);
         h.StepFrames(1);
         centre = ScreenPoint(Grid().scrollView->Owner());

@@ -490,19 +490,22 @@ void DeckEditSceneController::placePropView(
     engine::Ref<DeckEditSceneController> self(this);
     Scenes::Common::PlaceTemplate<Prop::PropSettingViewController>(
         AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__Prop__PropSettingView), checker,
-        *contentArea, [self, data, selectedSlotIndex](Prop::PropSettingViewController& view) {
+        *contentArea,
+        [self, data, selectedSlotIndex, checker](Prop::PropSettingViewController& view) {
             if (!self) {
                 return;
             }
             self->propSettingViewController = &view;
             self->OnDisplayDeckChanged(self->targetDeck());
-            view.Init(data, selectedSlotIndex,
-                      [self](std::optional<Prop::PropSlotSetModel> slots,
-                             const Prop::PropSettingViewController::AllProps& allProps) {
-                          if (self) {
-                              self->OnClosePropSettingView(std::move(slots), allProps);
-                          }
-                      });
+            view.Init(
+                data, selectedSlotIndex,
+                [self](std::optional<Prop::PropSlotSetModel> slots,
+                       const Prop::PropSettingViewController::AllProps& allProps) {
+                    if (self) {
+                        self->OnClosePropSettingView(std::move(slots), allProps);
+                    }
+                },
+                checker);
             if (self->deckSettingViewController) {
                 self->deckSettingViewController->HideDeckView();
             }

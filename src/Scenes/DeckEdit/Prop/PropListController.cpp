@@ -29,12 +29,31 @@ void PropListController::AddDisplayProp(std::shared_ptr<PropModel> prop) {
     displayProps.push_back(std::move(prop));
 }
 
-engine::Task PropListController::InitList() {
+engine::Task PropListController::InitList(Zavel::Common::Utility::LoadChecker* loads) {
+    endListLoad();
+    if (loads) {
+        loads->LoadStart();
+        listLoads = loads->Watched();
+    }
     co_await propListView->WaitForReady();
     sort();
     propListView->initWith(this);
     showEmptyObject();
     isListReady = true;
+    endListLoad();
+}
+
+// A list destroyed before it is up ends its count too, so that no wait is left hanging.
+void PropListController::endListLoad() {
+    Zavel::Common::Utility::LoadChecker* loads = listLoads.Get();
+    listLoads = {};
+    if (loads) {
+        loads->LoadFinish();
+    }
+}
+
+void PropListController::OnDestroy() {
+    endListLoad();
 }
 
 void PropListController::RedrawList(bool withResetScroll, const std::optional<Props>& props) {

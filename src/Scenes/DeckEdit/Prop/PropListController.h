@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Common/UIComponents/UICellRecycleScrollView/ICellRecycleScrollViewDelegate.h"
+#include "Common/Utility/LoadChecker.h"
 #include "Scenes/DeckEdit/Prop/PropRecycleCellDelegateImpl.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
@@ -36,8 +37,9 @@ public:
 
     void InitWith(std::string charaId, IPropListControllerDelegate* propListControllerDelegate);
     void AddDisplayProp(std::shared_ptr<PropModel> prop);
-    // Ends once the grid shows its first props.
-    engine::Task InitList();
+    // Ends once the grid shows its first props. `loads` waits until then too, and counts the
+    // loads of the first cells' pictures.
+    engine::Task InitList(Zavel::Common::Utility::LoadChecker* loads);
     bool IsListReady() const { return isListReady; }
     // With `props`, the list becomes them, sorted; without, it keeps its order. The cells in
     // view are drawn again either way.
@@ -50,6 +52,7 @@ public:
     Zavel::Common::UIComponents::UICellRecycleScrollView::IRecycleCellData* FindCellDataAt(
         std::int32_t index) override;
     void OnGridViewCellSelected(std::int32_t index) override;
+    Zavel::Common::Utility::LoadChecker* CellDrawLoads() const override { return listLoads.Get(); }
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UICellRecycleScrollView::UICellRecycleScrollView>
@@ -62,8 +65,10 @@ protected:
     void executePropCellLongPressedAction(UIPropRecycleCell& propCell) override;
     void executePropCellFavoriteButtonTappedAction(UIPropRecycleCell& propCell) override;
     void OnCloned(const engine::CloneMap& map) override;
+    void OnDestroy() override;
 
 private:
+    void endListLoad();
     void sort();
     void showEmptyObject();
     // The prop of the cell's index; none for an empty one.
@@ -73,6 +78,7 @@ private:
     Props displayProps;
     std::string currentCharaId;
     bool isListReady = false;
+    Zavel::Common::Utility::LoadChecker::Watch listLoads;
 };
 
 }  // namespace Zavel::Scenes::DeckEdit::Prop

@@ -56,7 +56,7 @@ void playPropTapCue() {
 
 void PropSettingViewController::Init(
     const Zavel::Common::Network::Http::Protocol::PropListResponse& data, int selected,
-    CloseAction close) {
+    CloseAction close, Zavel::Common::Utility::LoadChecker* checker) {
     onClose = std::move(close);
     // A view opens in Equip mode, whatever the last one was left in.
     PropSettingModeController::Destroy();
@@ -119,7 +119,7 @@ void PropSettingViewController::Init(
     for (const auto& area : coinIconAreas) {
         CoinIconFactory::Create(nullptr, *area);
     }
-    StartTask(propListController->InitList());
+    StartTask(propListController->InitList(checker));
 }
 
 void PropSettingViewController::bindButtons() {

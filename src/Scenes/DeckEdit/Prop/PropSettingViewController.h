@@ -27,6 +27,9 @@ class SceneObject;
 namespace Zavel::Common::Network::Http::Protocol {
 struct PropListResponse;
 }
+namespace Zavel::Common::Utility {
+class LoadChecker;
+}
 namespace Zavel::Common::UIComponents {
 class UIButton;
 namespace UIText {
@@ -64,7 +67,8 @@ public:
         std::function<void(std::optional<PropSlotSetModel> slots, const AllProps& allProps)>;
 
     void Init(const Zavel::Common::Network::Http::Protocol::PropListResponse& data,
-              int selectedSlotIndex, CloseAction onClose);
+              int selectedSlotIndex, CloseAction onClose,
+              Zavel::Common::Utility::LoadChecker* checker);
 
     const PropSlotSetModel& SettingSlotSet() const { return *settingSlotSet; }
     int SelectedSlotIndex() const { return selectedSlotIndex; }

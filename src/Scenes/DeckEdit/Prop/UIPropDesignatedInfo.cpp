@@ -25,7 +25,8 @@ void UIPropDesignatedInfo::ChangeSpriteCacheEnable(bool enable) {
     }
 }
 
-void UIPropDesignatedInfo::Redraw(const PropModel* prop) {
+void UIPropDesignatedInfo::Redraw(const PropModel* prop,
+                                  Zavel::Common::Utility::LoadChecker* checker) {
     const bool designated = prop && prop->IsOnlySpecifiedChara();
     Owner().SetActive(designated);
     if (!designated) {
@@ -35,7 +36,8 @@ void UIPropDesignatedInfo::Redraw(const PropModel* prop) {
         using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaIdLoader;
         SpriteCache().ShowLatestIn(
             engine::Ref<engine::Component>(this), designatedCharaImage, charaImagePath,
-            CharaIdLoader::GetDesignatedPropIconName(prop->Data->onlyCharaId), EnableSpriteCache);
+            CharaIdLoader::GetDesignatedPropIconName(prop->Data->onlyCharaId), EnableSpriteCache,
+            checker);
     }
     if (designatedCharaText) {
         const PropTextDataFactory& texts = PropTextDataFactory::Instance();

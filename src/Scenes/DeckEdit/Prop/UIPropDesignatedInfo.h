@@ -13,6 +13,9 @@ namespace Zavel::Common::UIComponents::UIText {
 class UIText;
 }
 
+namespace Zavel::Common::Utility {
+class LoadChecker;
+}
 namespace Zavel::Scenes::DeckEdit {
 class SpriteCacheHolder;
 }
@@ -28,7 +31,8 @@ public:
     // The scene switches the cache on while it runs; off clears it.
     static void ChangeSpriteCacheEnable(bool enable);
 
-    void Redraw(const PropModel* prop);
+    // `checker` counts the icon's load.
+    void Redraw(const PropModel* prop, Zavel::Common::Utility::LoadChecker* checker = nullptr);
 
     // Template.
     engine::Ref<engine::Image> designatedCharaImage;

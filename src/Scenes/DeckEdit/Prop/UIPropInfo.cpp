@@ -25,27 +25,27 @@ void UIPropInfo::ChangeSpriteCacheEnable(bool enable) {
     }
 }
 
-void UIPropInfo::Redraw(const PropModel* prop) {
+void UIPropInfo::Redraw(const PropModel* prop, Zavel::Common::Utility::LoadChecker* checker) {
     if (!prop) {
         return;
     }
     const auto& data = *prop->Data;
-    show(itemImage, itemPath, PropPicturePaths::Icon(data.propKind));
+    show(itemImage, itemPath, PropPicturePaths::Icon(data.propKind), checker);
     if (propLevelText) {
         propLevelText->SetText(std::to_string(data.rankData ? data.rankData->current : 0));
     }
     if (frameImage) {
-        show(frameImage, framePath, PropPicturePaths::Frame(data.frameGrade));
+        show(frameImage, framePath, PropPicturePaths::Frame(data.frameGrade), checker);
     }
     if (rankBaseImage) {
-        show(rankBaseImage, rankBasePath, PropPicturePaths::RankBase(data.frameGrade));
+        show(rankBaseImage, rankBasePath, PropPicturePaths::RankBase(data.frameGrade), checker);
     }
 }
 
 void UIPropInfo::show(engine::Ref<engine::Image> image, std::string& askedPath,
-                      const std::string& path) {
+                      const std::string& path, Zavel::Common::Utility::LoadChecker* checker) {
     SpriteCache().ShowLatestIn(engine::Ref<engine::Component>(this), image, askedPath, path,
-                               EnableSpriteCache);
+                               EnableSpriteCache, checker);
 }
 
 void UIPropInfo::OnCloned(const engine::CloneMap& map) {

@@ -13,6 +13,9 @@ namespace Zavel::Common::UIComponents::UIText {
 class UIText;
 }
 
+namespace Zavel::Common::Utility {
+class LoadChecker;
+}
 namespace Zavel::Scenes::DeckEdit {
 class SpriteCacheHolder;
 }
@@ -28,8 +31,9 @@ public:
     // The scene switches the cache on while it runs; off clears it.
     static void ChangeSpriteCacheEnable(bool enable);
 
-    // Nothing for no prop.
-    virtual void Redraw(const PropModel* prop);
+    // Nothing for no prop. `checker` counts the pictures' loads.
+    virtual void Redraw(const PropModel* prop,
+                        Zavel::Common::Utility::LoadChecker* checker = nullptr);
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> propLevelText;
@@ -44,7 +48,8 @@ private:
     static bool EnableSpriteCache;
     static SpriteCacheHolder& SpriteCache();
 
-    void show(engine::Ref<engine::Image> image, std::string& askedPath, const std::string& path);
+    void show(engine::Ref<engine::Image> image, std::string& askedPath, const std::string& path,
+              Zavel::Common::Utility::LoadChecker* checker);
 
     std::string itemPath;
     std::string framePath;

@@ -5,10 +5,10 @@
 
 namespace Zavel::Scenes::DeckEdit::Prop {
 
-void UIPropInfoDetail::Redraw(const PropModel* prop) {
-    UIPropInfo::Redraw(prop);
+void UIPropInfoDetail::Redraw(const PropModel* prop, Zavel::Common::Utility::LoadChecker* checker) {
+    UIPropInfo::Redraw(prop, checker);
     if (designatedInfo) {
-        designatedInfo->Redraw(prop);
+        designatedInfo->Redraw(prop, checker);
     }
 }
 

@@ -9,7 +9,8 @@ class UIPropDesignatedInfo;
 // The prop's picture and rank with its designated character's mark, as the prop list draws it.
 class UIPropInfoDetail : public UIPropInfo {
 public:
-    void Redraw(const PropModel* prop) override;
+    void Redraw(const PropModel* prop,
+                Zavel::Common::Utility::LoadChecker* checker = nullptr) override;
 
     // Template; may be absent.
     engine::Ref<UIPropDesignatedInfo> designatedInfo;

@@ -50,7 +50,7 @@ void UIPropRecycleCell::UpdateContent(
     const auto& modes = PropSettingModeController::Instance();
     const bool equip = modes.CurrentMode == PropSettingMode::Equip;
     nameText->SetText(prop->DisplayName());
-    propInfo->Redraw(prop);
+    propInfo->Redraw(prop, propRecycleCellDelegate->CellDrawLoads());
     sellPriceText->SetText(std::to_string(prop->Data->sellPrice));
     equippedMark->SetActive(prop->IsSetInSlot || prop->IsEquippedOnCard);
     chosenFrame->SetColor(prop->IsSelected ? DeckEditLook::CellChosen : DeckEditLook::Cell);
