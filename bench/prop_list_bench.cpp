@@ -46,7 +46,7 @@ public:
                 Dialog::AssetBundleItem::Scenes__DeckEdit__UITemplates__Prop__PropSettingView),
             canvas);
         view = root->GetComponent<PropSettingViewController>();
-        view->Init(Zavel::TestSupport::ManyPropsList(count), 0, nullptr);
+        view->Init(Zavel::TestSupport::ManyPropsList(count), 0, nullptr, nullptr);
         harness.StepUntil([this] { return view->propListController->IsListReady(); }, 10);
     }
     ~PropView() { engine::SceneObject::Destroy(root); }
