@@ -109,6 +109,11 @@ ICONS = [
      SETUP_SCENE_FRAME)
     for rarity, colour in RARITY_COLOURS
 ] + [
+    # The play's frames of the scene cards, on the card and on its cut-in.
+    (f"{SCENE_FRAMES}/{kind}_scn_cardframe_rare_{rarity:02}.png", "rim", colour, CARD_M)
+    for kind in ["Game", "tex"]
+    for rarity, colour in RARITY_COLOURS
+] + [
     # The puzzle items the setup offers: an icon of its own shape and a name plate of its
     # colour (the row tints the plate to tell whether the item is picked).
     entry
