@@ -28,9 +28,11 @@ SCENE_FRAMES = "content/assetbundle/Ids/Loader/SceneCardFrames"
 ITEM = "content/assetbundle/Ids/Item"
 CHARA = "content/assetbundle/Ids/CharaCard"
 SCENE = "content/assetbundle/Ids/SceneCard"
+CHARACTER = "content/assetbundle/Ids/Character"
+RANKING_HIGHSCORE = (360, 360)
 PUZZLE_ITEM = "content/assetbundle/Scenes/Common/PuzzleSetup/PuzzleItem"
 PUZZLE_ITEM_NAME = (180, 40)
-SETUP_CHARA_FRAME = (140, 180)
+CHARA_FRAME = (140, 180)
 SETUP_SCENE_FRAME = (110, 150)
 DETAIL_BANNER = "content/assetbundle/Scenes/Gacha/UITexturesGachaDetailBanner"
 DETAIL_BANNER_SIZE = (540, 180)
@@ -101,8 +103,10 @@ ICONS = [
     (f"{SCENE_FRAMES}/CommonIconSscn_cardframe_rare_{rarity:02}.png", "wide_rim", colour)
     for rarity, colour in RARITY_COLOURS[1:]
 ] + [
-    # The puzzle setup's frames of the support card's grades and of the scene cards' rarities.
-    (f"{FRAMES}/PuzzleSetUp_cha_cardframe_{grade}.png", "rim", colour, SETUP_CHARA_FRAME)
+    # The puzzle setup's and the result's frames of the chara cards' grades, and the setup's
+    # of the scene cards' rarities.
+    (f"{FRAMES}/{kind}_cha_cardframe_{grade}.png", "rim", colour, CHARA_FRAME)
+    for kind in ["PuzzleSetUp", "PuzzleResult"]
     for grade, colour in GRADE_COLOURS
 ] + [
     (f"{SCENE_FRAMES}/PuzzleSetUp_scn_cardframe_rare_{rarity:02}.png", "wide_rim", colour,
@@ -131,6 +135,9 @@ ICONS = [
 ] + [
     # The score item as the shop and the rewards show it.
     (f"{ITEM}/puzzle_item_score_S.png", "star", GOLD),
+    # The ground of the ranking's new best in the play's result.
+    (f"{CHARACTER}/ranking_bg_902/ranking_highscore_ranking_bg_902.png", "plate", VIOLET,
+     RANKING_HIGHSCORE),
 ] + [
     # The banners the local server's lineup puts at the top of each gacha's detail page.
     (f"{DETAIL_BANNER}/{name}.png", "plate", colour, DETAIL_BANNER_SIZE)
