@@ -103,10 +103,10 @@ ICONS = [
     (f"{SCENE_FRAMES}/CommonIconSscn_cardframe_rare_{rarity:02}.png", "wide_rim", colour)
     for rarity, colour in RARITY_COLOURS[1:]
 ] + [
-    # The puzzle setup's and the result's frames of the chara cards' grades, and the setup's
-    # of the scene cards' rarities.
+    # The puzzle setup's, the result's and another player's profile's frames of the chara
+    # cards' grades, and the setup's of the scene cards' rarities.
     (f"{FRAMES}/{kind}_cha_cardframe_{grade}.png", "rim", colour, CHARA_FRAME)
-    for kind in ["PuzzleSetUp", "PuzzleResult"]
+    for kind in ["PuzzleSetUp", "PuzzleResult", "ProfileOther"]
     for grade, colour in GRADE_COLOURS
 ] + [
     (f"{SCENE_FRAMES}/PuzzleSetUp_scn_cardframe_rare_{rarity:02}.png", "wide_rim", colour,
