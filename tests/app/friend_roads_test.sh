@@ -3,7 +3,7 @@
 # between them: A applies to B from the search, B accepts, and A, who now lists B, sends B
 # stamina, which B finds in the present box; then each plays the ranking's stage by chains, and
 # A's ranking scene lists both players' stored scores, and B's row opens B's profile. Each road's
-# server log shows the calls that did it; the friend roads show nothing the client reported.
+# server log shows the calls that did it, and nothing the client reported.
 # Usage: friend_roads_test.sh ROADS BUILD
 set -euo pipefail
 roads=$1 build=$2
@@ -29,9 +29,8 @@ expect c '200 friend/info'
 expect c '200 friend/sendStamina'
 grep -q 'フレンドからスタミナが届きました' "$data/zavel-d.log" ||
     fail "road d: A's stamina is not in B's present box"
-# The stage map, its setup and the play's result still miss pictures and texts of the content.
-if grep -h '^client report:' "$data"/server-{a,b,c,d}.log; then
-    fail "the client reported errors on the friend roads"
+if grep -h '^client report:' "$data"/server-{a,b,c,d,e,f,g}.log; then
+    fail "the client reported errors on the roads"
 fi
 for road in e f; do
     expect "$road" '200 puzzle/startGame'

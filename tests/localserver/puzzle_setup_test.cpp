@@ -89,6 +89,7 @@ TEST_F(PuzzleSetupTest, StageInfoOffersTheStagesSetupToThePlayer) {
     ASSERT_TRUE(answer && answer->puzzleSetupData);
     const auto& setup = *answer->puzzleSetupData;
     EXPECT_EQ(setup.stagemapId, "stagemap_001");
+    EXPECT_EQ(setup.stagemapName, "AREAMAP_STAGEMAP_NAME_001") << "the map's name id, not its name";
     EXPECT_EQ(setup.stageData->stageMaster->stageId, "stage_001_01");
     EXPECT_EQ(setup.stageData->challengeList->size(), 4u);
     ASSERT_EQ(setup.deckList->size(), 1u) << "a new player's one deck with a card";

@@ -6,7 +6,8 @@ icons the present box, the reward lists and the exchange show; each gets a plain
 shape of its own colour on a clear ground: a disc for coins, a diamond for gems, a heart for
 hearts, a ticket for tickets, a star for experience and a note for a voice. Cards the server
 hands out or puts in a deck get the pictures the game asks for as plain plates of the card's
-size, and the gacha detail page's banners are plain plates of the page's width. The cards that
+size, the puzzle setup's items get an icon and a name plate each, and the gacha detail page's
+banners are plain plates of the page's width. The cards that
 came later (LETTERED) wear their initial on their own colour, so that a screenshot tells them
 apart. Run it from
 the repository root; it writes only the files listed here, so the pictures drawn by hand
@@ -27,6 +28,12 @@ SCENE_FRAMES = "content/assetbundle/Ids/Loader/SceneCardFrames"
 ITEM = "content/assetbundle/Ids/Item"
 CHARA = "content/assetbundle/Ids/CharaCard"
 SCENE = "content/assetbundle/Ids/SceneCard"
+CHARACTER = "content/assetbundle/Ids/Character"
+RANKING_HIGHSCORE = (360, 360)
+PUZZLE_ITEM = "content/assetbundle/Scenes/Common/PuzzleSetup/PuzzleItem"
+PUZZLE_ITEM_NAME = (180, 40)
+CHARA_FRAME = (140, 180)
+SETUP_SCENE_FRAME = (110, 150)
 DETAIL_BANNER = "content/assetbundle/Scenes/Gacha/UITexturesGachaDetailBanner"
 DETAIL_BANNER_SIZE = (540, 180)
 
@@ -36,6 +43,19 @@ PINK = (0xF0, 0x50, 0x78)
 GREEN = (0x4C, 0xB8, 0x5C)
 BLUE = (0x48, 0x8C, 0xE0)
 ORANGE = (0xF0, 0x90, 0x30)
+# The card frames' colours of the chara cards' grades and of the scene cards' rarities.
+GRADE_COLOURS = [
+    ("rank_low", (0xB0, 0x78, 0x40)),
+    ("rank_middle", (0xB8, 0xC0, 0xC8)),
+    ("rank_high", (0xF0, 0xC8, 0x40)),
+]
+RARITY_COLOURS = [
+    (1, (0xA0, 0x96, 0x8C)),
+    (2, (0x5A, 0xAA, 0x6E)),
+    (3, (0x50, 0x82, 0xD2)),
+    (4, (0xAA, 0x5A, 0xC8)),
+    (5, (0xE6, 0xB4, 0x28)),
+]
 
 # (file, shape, colour[, (width, height)])
 ICONS = [
@@ -76,21 +96,48 @@ ICONS = [
 ] + [
     # The large picture's frame of each grade: a rim around a clear middle.
     (f"{FRAMES}/cha_cardframe_{grade}.png", "rim", colour, CARD_L)
-    for grade, colour in [
-        ("rank_low", (0xB0, 0x78, 0x40)),
-        ("rank_middle", (0xB8, 0xC0, 0xC8)),
-        ("rank_high", (0xF0, 0xC8, 0x40)),
-    ]
+    for grade, colour in GRADE_COLOURS
 ] + [
     # The small icon's scene-card frames of the rarities above the first (whose frame is drawn
     # by hand), in the deck edit's frame colours: a 7-pixel rim around a clear middle.
     (f"{SCENE_FRAMES}/CommonIconSscn_cardframe_rare_{rarity:02}.png", "wide_rim", colour)
-    for rarity, colour in [
-        (2, (0x5A, 0xAA, 0x6E)),
-        (3, (0x50, 0x82, 0xD2)),
-        (4, (0xAA, 0x5A, 0xC8)),
-        (5, (0xE6, 0xB4, 0x28)),
+    for rarity, colour in RARITY_COLOURS[1:]
+] + [
+    # The puzzle setup's, the result's and another player's profile's frames of the chara
+    # cards' grades, and the setup's of the scene cards' rarities.
+    (f"{FRAMES}/{kind}_cha_cardframe_{grade}.png", "rim", colour, CHARA_FRAME)
+    for kind in ["PuzzleSetUp", "PuzzleResult", "ProfileOther"]
+    for grade, colour in GRADE_COLOURS
+] + [
+    (f"{SCENE_FRAMES}/PuzzleSetUp_scn_cardframe_rare_{rarity:02}.png", "wide_rim", colour,
+     SETUP_SCENE_FRAME)
+    for rarity, colour in RARITY_COLOURS
+] + [
+    # The play's frames of the scene cards, on the card and on its cut-in.
+    (f"{SCENE_FRAMES}/{kind}_scn_cardframe_rare_{rarity:02}.png", "rim", colour, CARD_M)
+    for kind in ["Game", "tex"]
+    for rarity, colour in RARITY_COLOURS
+] + [
+    # The puzzle items the setup offers: an icon of its own shape and a name plate of its
+    # colour (the row tints the plate to tell whether the item is picked).
+    entry
+    for item, shape, colour in [
+        ("score", "star", GOLD),
+        ("combo", "diamond", GREEN),
+        ("time", "disc", BLUE),
+        ("chest", "ticket", ORANGE),
+        ("intimacy", "heart", PINK),
     ]
+    for entry in [
+        (f"{PUZZLE_ITEM}/IcoItem_puzzle_item_{item}.png", shape, colour),
+        (f"{PUZZLE_ITEM}/IcoItemName_puzzle_item_{item}.png", "plate", colour, PUZZLE_ITEM_NAME),
+    ]
+] + [
+    # The score item as the shop and the rewards show it.
+    (f"{ITEM}/puzzle_item_score_S.png", "star", GOLD),
+    # The ground of the ranking's new best in the play's result.
+    (f"{CHARACTER}/ranking_bg_902/ranking_highscore_ranking_bg_902.png", "plate", VIOLET,
+     RANKING_HIGHSCORE),
 ] + [
     # The banners the local server's lineup puts at the top of each gacha's detail page.
     (f"{DETAIL_BANNER}/{name}.png", "plate", colour, DETAIL_BANNER_SIZE)

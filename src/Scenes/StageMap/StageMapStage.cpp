@@ -16,6 +16,7 @@
 #include "Common/Utility/SetActiveIfPresent.h"
 #include "Scenes/Common/PuzzleChallenge/PuzzleChallengeCalculator.h"
 #include "Scenes/Common/SetSpriteOnArrival.h"
+#include "Scenes/Common/Utility/MessageText.h"
 #include "Scenes/StageMap/StageMapBossFigure.h"
 #include "Scenes/StageMap/StageMapReport.h"
 #include "Scenes/StageMap/StageMapSceneStageRipple.h"
@@ -87,10 +88,10 @@ void StageMapStage::Initialize(StageData data, const Response& response,
     onReplay = std::move(replay);
     showLook(stageData.isOpen && !stageData.isNewOpen);
     showStars();
+    // The opening and ending the map adds for their replay have no name.
     const std::string name =
         stageData.stageMaster
-            ? Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(
-                  stageData.stageMaster->stageNameMsgId)
+            ? Common::Utility::MessageTextOrEmpty(stageData.stageMaster->stageNameMsgId)
             : std::string();
     SetText(normalStageNoText, name);
     SetText(disableStageNoText, name);

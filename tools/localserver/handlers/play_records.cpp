@@ -7,6 +7,7 @@
 #include "tools/localserver/handlers/card_masters.h"
 #include "tools/localserver/handlers/card_store.h"
 #include "tools/localserver/handlers/saturating.h"
+#include "tools/localserver/handlers/stage_map_rewards.h"
 
 namespace localserver {
 namespace {
@@ -56,14 +57,16 @@ Json::JsonObject DeckAtPlay(const Player& player, const Fixtures& fixtures, std:
     return data;
 }
 
-Json::JsonObject BestPlay(const Player& player, const FinishedPlay& play) {
+Json::JsonObject BestPlay(const Player& player, const Fixtures& fixtures,
+                          const FinishedPlay& play) {
     const PlayResult& result = play.result;
     Json::JsonObject data;
     Put(data, "playerLevel", Integer(player.level));
     Put(data, "score", Integer(result.score));
     Put(data, "scoreBase", Integer(result.score));
     Put(data, "puzzleType", Text("stagemap"));
-    Put(data, "stagemapNameMsgId", Text(TextAt(play.stage, "stagemapName").value_or("")));
+    Put(data, "stagemapNameMsgId",
+        Text(StageMapNameMsgId(fixtures, TextAt(play.stage, "stagemapId").value_or(""))));
     Put(data, "stageNameMsgId", Text(TextAt(play.stage, "stageNameMsgId").value_or("")));
     Put(data, "maxCombo", Integer(result.combo));
     Put(data, "exp", Integer(play.exp));
@@ -117,7 +120,7 @@ void KeepPlayRecord(Player& player, const Fixtures& fixtures, const FinishedPlay
     if (result.score > Number(record, "highScore") || !ObjectAt(record, "highScorePlay")) {
         Put(record, "highScore", Integer(result.score));
         Put(record, "highScoreStageId", Text(TextAt(play.stage, "stageId").value_or("")));
-        Put(record, "highScorePlay", Object(BestPlay(player, play)));
+        Put(record, "highScorePlay", Object(BestPlay(player, fixtures, play)));
         Put(record, "highScoreDeck", Object(DeckAtPlay(player, fixtures, play.deckNo)));
     }
     Put(player.belongings, kRecordKey, Object(std::move(record)));
@@ -126,7 +129,7 @@ void KeepPlayRecord(Player& player, const Fixtures& fixtures, const FinishedPlay
 Json::JsonObject PlayDetails(const Player& player, const Fixtures& fixtures,
                              const FinishedPlay& play) {
     Json::JsonObject details;
-    Put(details, "highScorePlayData", Object(BestPlay(player, play)));
+    Put(details, "highScorePlayData", Object(BestPlay(player, fixtures, play)));
     const Json::JsonObject deck = DeckAtPlay(player, fixtures, play.deckNo);
     Put(details, "highScoreDeckData", deck.members.empty() ? Null() : Object(deck));
     return details;

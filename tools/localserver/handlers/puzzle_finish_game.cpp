@@ -16,6 +16,7 @@
 #include "tools/localserver/handlers/saturating.h"
 #include "tools/localserver/handlers/stage_challenges.h"
 #include "tools/localserver/handlers/stage_friends.h"
+#include "tools/localserver/handlers/stage_map_rewards.h"
 #include "tools/localserver/mission_periods.h"
 
 namespace localserver {
@@ -99,7 +100,7 @@ void PuzzleFinishGame(Call& call) {
     KeepRankedFinish(call, stageId, score, PlayDetails(player, call.fixtures, finished));
 
     Put(call.response, "stagemapId", Text(stagemapId));
-    Put(call.response, "stagemapName", Text(TextAt(*stage, "stagemapName").value_or("")));
+    Put(call.response, "stagemapName", Text(StageMapNameMsgId(call.fixtures, stagemapId)));
     Put(call.response, "stageData",
         Object(PuzzleStageData(*stage, isClear || wasCleared, isClear && !wasCleared)));
     Put(call.response, "isClear", Flag(isClear));

@@ -6,6 +6,7 @@
 #include "tools/localserver/handlers/deck_records.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/puzzle_setup.h"
+#include "tools/localserver/handlers/stage_map_rewards.h"
 
 namespace localserver {
 namespace {
@@ -80,7 +81,7 @@ std::optional<Json::JsonObject> PuzzleSetupData(const Call& call, const std::str
 
     Json::JsonObject data;
     Put(data, "stagemapId", Text(stagemapId));
-    Put(data, "stagemapName", Text(TextAt(*stage, "stagemapName").value_or("")));
+    Put(data, "stagemapName", Text(StageMapNameMsgId(call.fixtures, stagemapId)));
     Put(data, "stageData", Object(std::move(stageData)));
     const Json::JsonValue* reward = setup->Find("stageReward");
     Put(data, "stageReward", reward != nullptr ? *reward : Null());

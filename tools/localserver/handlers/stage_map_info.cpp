@@ -110,7 +110,6 @@ void StageMapInfo(Call& call) {
 
     Json::JsonArray stageDataList;
     Json::JsonArray textEffects;
-    std::string stagemapName;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const StageRecord& record = records[i];
         const bool isNewClear = record.isCleared && !Seen(seen, "cleared", record.stageId);
@@ -145,7 +144,6 @@ void StageMapInfo(Call& call) {
         if (record.isCleared) {
             MarkSeen(seen, "cleared", record.stageId);
         }
-        stagemapName = TextAt(*record.stage, "stagemapName").value_or("");
         stageDataList.push_back(Object(std::move(stageData)));
     }
     const bool isMapCleared = IsMapCleared(records);
@@ -180,8 +178,7 @@ void StageMapInfo(Call& call) {
         Text(isHard ? modes.normalStagemapId : modes.hardStagemapId));
     Put(call.response, "isModeChangeEnable", Flag(isHard || modes.IsHardOpen()));
     Put(call.response, "isHardModeNewOpen", Flag(isHardModeNewOpen));
-    Put(call.response, "stageMapNameMsgId",
-        Text(StageMapNameMsgId(call.fixtures, stagemapId, stagemapName)));
+    Put(call.response, "stageMapNameMsgId", Text(StageMapNameMsgId(call.fixtures, stagemapId)));
     // The mascot wears the default deck's card and the player's icon.
     const CardStore store = ReadCardStore(player, call.fixtures);
     const StoredDeck* deck = store.PlayableDeck(store.defaultDeckNo);

@@ -57,12 +57,9 @@ std::int64_t HardOpenStarCount(const Fixtures& fixtures, std::string_view stagem
     return map != nullptr ? IntegerAt(*map, "hardOpenStarCount").value_or(0) : 0;
 }
 
-std::string StageMapNameMsgId(const Fixtures& fixtures, std::string_view stagemapId,
-                              std::string_view fallback) {
+std::string StageMapNameMsgId(const Fixtures& fixtures, std::string_view stagemapId) {
     const Json::JsonObject* map = StageMapFixture(fixtures, stagemapId);
-    const std::optional<std::string> id =
-        map != nullptr ? TextAt(*map, "stageMapNameMsgId") : std::nullopt;
-    return id ? *id : std::string(fallback);
+    return map != nullptr ? TextAt(*map, "stageMapNameMsgId").value_or("") : "";
 }
 
 Json::JsonObject StageMapInfoRecord(const Fixtures& fixtures, const Player& player,
@@ -80,7 +77,7 @@ Json::JsonObject StageMapInfoRecord(const Fixtures& fixtures, const Player& play
     }
     Json::JsonObject info;
     Put(info, "stageMapId", Text(std::string(stagemapId)));
-    Put(info, "stageMapNameMsgId", Text(StageMapNameMsgId(fixtures, stagemapId, "")));
+    Put(info, "stageMapNameMsgId", Text(StageMapNameMsgId(fixtures, stagemapId)));
     Put(info, "partNameMsgId",
         Text(map != nullptr ? TextAt(*map, "partNameMsgId").value_or("") : ""));
     Put(info, "stageMapClearRewardList", Json::JsonValue(std::move(clearRewards)));

@@ -19,9 +19,9 @@ namespace localserver {
 // The map's own fixture; null for a map it does not hold.
 const Json::JsonObject* StageMapFixture(const Fixtures& fixtures, std::string_view stagemapId);
 
-// The map's name message id from its fixture, else `fallback`.
-std::string StageMapNameMsgId(const Fixtures& fixtures, std::string_view stagemapId,
-                              std::string_view fallback);
+// The map's name message id from its fixture, empty without one: the stages' own map name is
+// a text to show, never an id.
+std::string StageMapNameMsgId(const Fixtures& fixtures, std::string_view stagemapId);
 
 // The stars the normal map's record must hold for its hard map to open (`hardOpenStarCount`,
 // none without one).

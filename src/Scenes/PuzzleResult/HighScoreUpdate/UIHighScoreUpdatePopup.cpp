@@ -58,7 +58,10 @@ UIHighScoreUpdatePopup* UIHighScoreUpdatePopup::OpenRankingHighScoreView(
     std::function<void()> closePopupCallback, const std::string& playVoiceCharaId) {
     UIHighScoreUpdatePopup* popup = create();
     popup->commonInit(score, HighScoreType::Ranking, std::move(closePopupCallback));
-    popup->loadPicture(IdLoader::CharaIdLoader::GetRankingHighScoreBgName(bgImageId));
+    // A ranking without a picture of its own shows the popup's plain ground.
+    if (!bgImageId.empty()) {
+        popup->loadPicture(IdLoader::CharaIdLoader::GetRankingHighScoreBgName(bgImageId));
+    }
     popup->rankingHighScoreRoot->SetData(rankingData.nameMsgId, rankingData.beforeRank,
                                          rankingData.afterRank);
     popup->StartTask(popup->waitAndShow(playVoiceCharaId));
