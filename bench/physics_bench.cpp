@@ -1,7 +1,9 @@
 // One physics step of 150 eight-point blocks pressed by the field force around a static centre
 // (awake, all asleep, or awake with the centre's size changing every step), through the world
 // and, as the reference, the same scene on the bare library; and 1,000 point picks over the
-// same board.
+// same board. A centre that changes size ends its contacts with every neighbour on each step
+// and begins them again, as its shape is made anew; the library's shape changed in place, which
+// keeps them, shows what that costs.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -16,6 +18,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/box2d_driver.h"
+#include "engine/physics/contact_handler_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/point_effector_2d.h"
 #include "engine/physics/polygon_collider_2d.h"
@@ -56,11 +59,19 @@ std::vector<engine::Vec2> Starts() {
     return out;
 }
 
+// Counts the contacts of its object that end.
+class EndedContacts : public engine::Component, public engine::ContactHandler2D {
+public:
+    std::int64_t count = 0;
+    void OnCollisionExit2D(engine::Collider2D& /*other*/) override { ++count; }
+};
+
 struct Board {
     engine::Runtime runtime;
     engine::Physics2D physics{runtime, engine::MakeBox2DDriver()};
     std::vector<engine::Rigidbody2D*> blocks;
     engine::SceneObject* centre = engine::SceneObject::Create("centre");
+    EndedContacts* centreEnded = centre->AddComponent<EndedContacts>();
 
     Board() {
         physics.SetGravity({0, 0});
@@ -90,17 +101,20 @@ struct Board {
     }
     void ResizeCentre(float scale) { centre->GetTransform().SetLocalScale({scale, scale, 1}); }
     void Step() { physics.Simulate(); }
+    std::int64_t CentreContactsEnded() const { return centreEnded->count; }
 };
 
 // The same board on the library alone, stepped with the world's iterations and the field's
 // pull applied as a user of the library would.
-struct BareBoard {
+struct BareBoard : b2ContactListener {
     b2World world{b2Vec2(0, 0)};
     std::vector<b2Body*> blocks;
     b2Body* centre = nullptr;
     b2Fixture* centreFixture = nullptr;
+    std::int64_t centreEnded = 0;
 
     BareBoard() {
+        world.SetContactListener(this);
         b2PolygonShape block = Shape(kBlockRadius),
                        centreShape = Shape(kBlockRadius * kCentreScale);
         b2BodyDef staticDef;
@@ -148,6 +162,12 @@ struct BareBoard {
         centreFixture = centre->CreateFixture(&shape, 1);
     }
 
+    void EndContact(b2Contact* contact) override {
+        centreEnded += contact->GetFixtureA()->GetBody() == centre ||
+                       contact->GetFixtureB()->GetBody() == centre;
+    }
+    std::int64_t CentreContactsEnded() const { return centreEnded; }
+
     void Step() {
         for (b2Body* body : blocks) {
             if (!body->IsAwake()) {
@@ -160,6 +180,15 @@ struct BareBoard {
             body->ApplyForceToCenter(force, false);
         }
         world.Step(engine::Physics2D::kFixedStep, 8, 3);
+    }
+};
+
+// The same, with the centre's shape changed in place: its contacts go on, warm-started.
+struct BareBoardInPlace : BareBoard {
+    void ResizeCentre(float scale) {
+        *static_cast<b2PolygonShape*>(centreFixture->GetShape()) = Shape(kBlockRadius * scale);
+        // Moves the shape's broad-phase box to the new size.
+        centre->SetTransform(centre->GetPosition(), centre->GetAngle());
     }
 };
 
@@ -212,11 +241,13 @@ void BM_BareStepAsleep(benchmark::State& state) {
 BENCHMARK(BM_BareStepAsleep)->Unit(benchmark::kMicrosecond);
 
 // Awake, with the centre swelling and shrinking every step: the world makes its shape again from
-// the outline and its scale on each step, where the bare library is handed the new shape.
+// the outline and its scale on each step, where the bare library is handed a new fixture or has
+// its shape changed in place. Each reports how many of the centre's contacts end a step.
 template <class AnyBoard>
 void StepSwelling(benchmark::State& state) {
     AnyBoard board;
     std::int64_t step = 0;
+    const std::int64_t endedBefore = board.CentreContactsEnded();
     bench::AllocationMeter meter(state);
     for (auto _ : state) {
         state.PauseTiming();
@@ -225,6 +256,9 @@ void StepSwelling(benchmark::State& state) {
         board.ResizeCentre(SwellingScale(step++));
         board.Step();
     }
+    state.counters["centre contacts ended"] =
+        benchmark::Counter(static_cast<double>(board.CentreContactsEnded() - endedBefore),
+                           benchmark::Counter::kAvgIterations);
 }
 
 void BM_PhysicsStepSwelling(benchmark::State& state) {
@@ -236,6 +270,11 @@ void BM_BareStepSwelling(benchmark::State& state) {
     StepSwelling<BareBoard>(state);
 }
 BENCHMARK(BM_BareStepSwelling)->Unit(benchmark::kMicrosecond);
+
+void BM_BareStepSwellingInPlace(benchmark::State& state) {
+    StepSwelling<BareBoardInPlace>(state);
+}
+BENCHMARK(BM_BareStepSwellingInPlace)->Unit(benchmark::kMicrosecond);
 
 void BM_PointPicks(benchmark::State& state) {
     Board board;
