@@ -548,7 +548,7 @@ TEST_F(CharaStageRoadTest, TheResultRunsItsStepsAndItsOkLeadsBackToTheSettledBoa
     Shoot(backend, "zavel_chara_result_next.png");
     // The card's medium picture in its panel, and the Next plate.
     ExpectPixel(backend, ScreenAt(result.uiCharaPanel->stagemapImage->Owner()),
-                engine::Color{140 / 255.f, 115 / 255.f, 217 / 255.f, 1}, 0.03f);
+                engine::Color{0xF2 / 255.f, 0x8C / 255.f, 0x28 / 255.f, 1}, 0.03f);
     ExpectPixel(backend, ScreenAt(result.footer->nextButton->Owner()) + engine::Vec2{-90, 0},
                 Zavel::Scenes::Common::Dialog::TemplateParts::OkColor);
 

@@ -1,9 +1,12 @@
 // Every card the local server can hand out or show has the pictures the game asks for it (and a
 // scene card's small icon the frame of its rarity) in the content the game downloads: the
-// authored PNGs of content/assetbundle and the board art drawn from content/board/art/art.txt.
+// authored PNGs of content/assetbundle and the board art drawn from content/board/art/art.txt;
+// and every card shows in one colour across them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -15,6 +18,7 @@
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/Resource/AssetBundle/Loader/Loader/CardFrameLoaders.h"
+#include "engine/render/texture_codec.h"
 #include "engine/storage/files.h"
 #include "engine/text/parse.h"
 #include "tools/boardart/board_art.h"
@@ -281,6 +285,88 @@ TEST(CardPicturesTest, EveryCardTheServerHandsOutHasEveryPictureTheGameAsksFor) 
         list += "\n  " + path;
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " pictures missing:" << list;
+}
+
+// The colour most of a content picture's opaque pixels have, as "rrggbb"; empty when the
+// content holds no such picture.
+std::string MainColour(const std::string& path) {
+    const auto bytes = engine::ReadAllBytes(kContent / "assetbundle" / (path + ".png"));
+    if (!bytes) {
+        return "";
+    }
+    const engine::TexturePtr picture = engine::DecodeTexture(*bytes, path);
+    std::map<std::uint32_t, int> counts;
+    const std::vector<std::uint8_t>& pixels = picture->Pixels();
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        if (pixels[i + 3] == 255) {
+            ++counts[pixels[i] << 16 | pixels[i + 1] << 8 | pixels[i + 2]];
+        }
+    }
+    std::uint32_t colour = 0;
+    int most = 0;
+    for (const auto& [rgb, count] : counts) {
+        if (count > most) {
+            colour = rgb;
+            most = count;
+        }
+    }
+    char text[7];
+    std::snprintf(text, sizeof text, "%06x", static_cast<unsigned>(colour));
+    return text;
+}
+
+std::string Hex(const engine::Color& colour) {
+    char text[7];
+    std::snprintf(text, sizeof text, "%02x%02x%02x", static_cast<int>(std::lround(colour.r * 255)),
+                  static_cast<int>(std::lround(colour.g * 255)),
+                  static_cast<int>(std::lround(colour.b * 255)));
+    return text;
+}
+
+// A card is one colour wherever it shows: its small, medium and large pictures, its play
+// picture and its blocks on the board, so that a list and the board tell the same card.
+TEST(CardPicturesTest, EachCardsPicturesAndBlocksShareOneColour) {
+    const Cards cards = FixtureCards();
+    const auto list = engine::ReadAllText(kContent / "board" / "art" / "art.txt");
+    ASSERT_TRUE(list);
+    std::map<std::string, std::string> blocks;
+    for (const Tools::BoardArt::ArtEntry& entry : Tools::BoardArt::ParseArtList(*list)) {
+        if (entry.kind == "chara") {
+            blocks[entry.id] = Hex(entry.color);
+        }
+    }
+    std::vector<std::string> mixed;
+    std::size_t compared = 0;
+    const auto check = [&](const std::string& id, std::map<std::string, std::string> shown) {
+        std::set<std::string> colours;
+        std::string seen;
+        for (const auto& [what, colour] : shown) {
+            if (!colour.empty()) {
+                colours.insert(colour);
+                seen += " " + what + "=" + colour;
+            }
+        }
+        compared += colours.empty() ? 0 : 1;
+        if (colours.size() > 1) {
+            mixed.push_back(id + ":" + seen);
+        }
+    };
+    using Chara = CharaCardIdLoader;
+    for (const auto& [id, roles] : cards.chara) {
+        const auto block = blocks.find(id);
+        check(id, {{"S", MainColour(Chara::GetCardSmallName(id))},
+                   {"M", MainColour(Chara::GetCardMediumName(id))},
+                   {"L", MainColour(Chara::GetCardLargeName(id))},
+                   {"game", MainColour(Chara::GetCardGameName(id))},
+                   {"block", block != blocks.end() ? block->second : ""}});
+    }
+    for (const auto& [id, roles] : cards.scene) {
+        check(id, {{"S", MainColour(SceneCardIdLoader::GetCardSmallName(id))},
+                   {"M", MainColour(SceneCardIdLoader::GetCardMeidumName(id))},
+                   {"L", MainColour(SceneCardIdLoader::GetCardLargeName(id))}});
+    }
+    EXPECT_GT(compared, 0u);
+    EXPECT_TRUE(mixed.empty()) << ::testing::PrintToString(mixed);
 }
 
 }  // namespace

@@ -192,11 +192,11 @@ constexpr engine::Color kEquippedMark{0.3f, 0.6f, 0.35f, 1};
 constexpr engine::Color kArrowPlate{0.85f, 0.5f, 0.3f, 1};
 constexpr engine::Color kNewMark{0.9f, 0.25f, 0.25f, 1};
 // The starter card's medium picture, a block for it and the thumbnail frame of the lowest grade.
-constexpr engine::Color kStarterPicture{140 / 255.f, 115 / 255.f, 217 / 255.f, 1};
+constexpr engine::Color kStarterPicture{0xF2 / 255.f, 0x8C / 255.f, 0x28 / 255.f, 1};
 constexpr engine::Color kStarterBlock{0.6f, 0.3f, 0.1f, 1};
 constexpr engine::Color kLowGradeFrame{138 / 255.f, 106 / 255.f, 74 / 255.f, 1};
 // The second card's medium picture and a block for it.
-constexpr engine::Color kSecondPicture{96 / 255.f, 176 / 255.f, 168 / 255.f, 1};
+constexpr engine::Color kSecondPicture{0x3A / 255.f, 0xB0 / 255.f, 0xC8 / 255.f, 1};
 constexpr engine::Color kSecondBlock{0.2f, 0.3f, 0.7f, 1};
 // The placeholder prop pictures: the hat's and the ribbon's icons, the lowest grade's frame.
 constexpr engine::Color kHatIcon{200 / 255.f, 80 / 255.f, 60 / 255.f, 1};

@@ -330,11 +330,11 @@ TEST_F(GachaDetailRoadTest, TheDetailButtonShowsTheOddsTheServerDrawsByAndCloses
         EXPECT_TRUE(Near(PixelAt(shot, starAt), kStars));
         EXPECT_FALSE(Near(PixelAt(shot, gapAt), kStars));
         EXPECT_TRUE(Near(PixelAt(shot, bgmAt), kBgmMark));
-        // The rows' small card pictures: chara_card_005_01's indigo, chara_card_003_01's green.
+        // The rows' small card pictures: chara_card_005_01's indigo, chara_card_003_01's magenta.
         EXPECT_TRUE(
             Near(PixelAt(shot, firstIconAt), {0x6A / 255.f, 0x4A / 255.f, 0xD8 / 255.f, 1}));
         EXPECT_TRUE(
-            Near(PixelAt(shot, secondIconAt), {0x8C / 255.f, 0xD0 / 255.f, 0x78 / 255.f, 1}));
+            Near(PixelAt(shot, secondIconAt), {0xC8 / 255.f, 0x3A / 255.f, 0x8A / 255.f, 1}));
     });
 
     ASSERT_TRUE(TapWhenUncovered(page->closeButton->Owner()));

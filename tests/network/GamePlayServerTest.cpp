@@ -149,10 +149,10 @@ TEST_F(GamePlayServerTest, AStageMapPlayRunsOutOfTimeAndItsCheckedFinishOpensThe
         Protocol::PuzzleStartGameRequest("stagemap_001", "stage_001_01", 1, std::nullopt, 0));
     ASSERT_TRUE(start.has_value());
     GameManagerSingle* manager = nullptr;
-    ASSERT_NO_FATAL_FAILURE(
-        PlayAChain(ToGameSceneDataPackFactory::CreateToGameSceneDataPackStagMap(
-                       stage, "はじまりの森", std::nullopt, std::nullopt, std::nullopt, *start),
-                   manager));
+    ASSERT_NO_FATAL_FAILURE(PlayAChain(
+        ToGameSceneDataPackFactory::CreateToGameSceneDataPackStagMap(
+            stage, "AREAMAP_STAGEMAP_NAME_001", std::nullopt, std::nullopt, std::nullopt, *start),
+        manager));
 
     // Time-up: no continue is offered for a score this far from the clear, so the play ends and
     // reports itself.
@@ -217,10 +217,10 @@ TEST_F(GamePlayOpenSlotsTest, TheDecksSceneCardsBringTheirSkillsAndTheAlwaysOnPa
     ASSERT_NO_FATAL_FAILURE(
         OfferCardSoundSheets(*sheets, {"chara_card_001_01", "chara002", "chara003"}));
     GameManagerSingle* manager = nullptr;
-    ASSERT_NO_FATAL_FAILURE(
-        PlayAChain(ToGameSceneDataPackFactory::CreateToGameSceneDataPackStagMap(
-                       stage, "はじまりの森", std::nullopt, std::nullopt, std::nullopt, *start),
-                   manager));
+    ASSERT_NO_FATAL_FAILURE(PlayAChain(
+        ToGameSceneDataPackFactory::CreateToGameSceneDataPackStagMap(
+            stage, "AREAMAP_STAGEMAP_NAME_001", std::nullopt, std::nullopt, std::nullopt, *start),
+        manager));
 
     const ISkillManager& skills = *manager->SkillManager();
     ASSERT_EQ(skills.SkillNum(), 3) << "the main character's skill and the two scene cards'";

@@ -17,6 +17,9 @@
 #include "Common/Network/Http/Protocol/ExchangeStoreResponse.h"
 #include "Common/Network/Http/Protocol/LoginRequest.h"
 #include "Common/Network/Http/Protocol/LoginResponse.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
+#include "Common/Resource/AssetBundle/Loader/Loader/CardFrameLoaders.h"
+#include "Common/Resource/AssetBundle/Loader/Loader/ItemIconLoader.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/User/UserManager.h"
@@ -25,6 +28,7 @@
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/Common/Header/Header.h"
+#include "Scenes/Common/Icon/ItemIconSceneCard.h"
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "Scenes/Common/Icon/UIItemQtyBeforeAfter.h"
 #include "Scenes/Common/Utility/DateUtility.h"
@@ -55,6 +59,8 @@
 #include "tests/support/bundle_shelf.h"
 #include "tests/support/content_assets.h"
 #include "tests/support/expect_pixel.h"
+#include "tests/support/log_capture.h"
+#include "tools/localserver/json_text.h"
 
 namespace Zavel::Scenes::Exchange {
 namespace {
@@ -162,6 +168,20 @@ protected:
     }
 
     std::size_t Logged(const std::string& path) { return server.Log().EntriesFor(path).size(); }
+
+    // On to a day the fixture's event runs (the first 7 of each 14 days from 2023-01-01), an
+    // hour clear of its end.
+    void IntoTheEvent() {
+        constexpr std::int64_t kDay = 24LL * 3600 * 1000;
+        constexpr std::int64_t kFirstOpen = 1'672'531'200'000;
+        // The server's clock, as the login's answer set the game's.
+        const std::int64_t into =
+            (Common::Utility::DateUtility::Now().UnixMilliseconds() - kFirstOpen) % (14 * kDay);
+        if (into >= 7 * kDay - 3600'000) {
+            PassPlayTime(static_cast<double>(14 * kDay - into) / 1000 + 3600);
+            ASSERT_TRUE((Call<Protocol::LoginRequest, Protocol::LoginResponse>({})));
+        }
+    }
 
     std::int64_t CoinsOnServer() {
         std::int64_t coins = -1;
@@ -473,15 +493,7 @@ TEST_F(ExchangeSceneServerTest, TheGoodsGridScrollsByADragAndItsLastGoodIsThenEx
 // While the event runs (the first 7 of each 14 days from 2023-01-01 in the fixture), its header
 // banner and its pick-up banner are the period's art from the content.
 TEST_F(ExchangeSceneServerTest, TheRunningEventShowsItsHeaderAndPickupBannersFromTheContent) {
-    constexpr std::int64_t kDay = 24LL * 3600 * 1000;
-    constexpr std::int64_t kFirstOpen = 1'672'531'200'000;
-    // The server's clock, as the login's answer set the game's.
-    const std::int64_t into =
-        (Common::Utility::DateUtility::Now().UnixMilliseconds() - kFirstOpen) % (14 * kDay);
-    if (into >= 7 * kDay - 3600'000) {
-        PassPlayTime(static_cast<double>(14 * kDay - into) / 1000 + 3600);
-        ASSERT_TRUE((Call<Protocol::LoginRequest, Protocol::LoginResponse>({})));
-    }
+    ASSERT_NO_FATAL_FAILURE(IntoTheEvent());
     std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
     engine::SoftwareBackend& backend = *owned;
     engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
@@ -522,6 +534,59 @@ TEST_F(ExchangeSceneServerTest, TheRunningEventShowsItsHeaderAndPickupBannersFro
                 kPickupArt.at(eventId));
     ExpectPixel(backend, ScreenAt(view->tab->Owner()) + engine::Vec2{305, -300},
                 Looks::kBackgroundOrange);
+}
+
+// The event's scene card good wears the small frame of the card's rarity over its picture: the
+// server sends the rarity the icon picks its frame by, so the client reports no error.
+TEST_F(ExchangeSceneServerTest, TheEventsSceneCardGoodWearsItsRaritysFrame) {
+    constexpr int kSceneCardGoods = 1;  // scene002, of rarity 2
+    constexpr engine::Color kRarity2Frame{0x5A / 255.f, 0xAA / 255.f, 0x6E / 255.f, 1};
+    constexpr engine::Color kScene002Picture{0x50 / 255.f, 0x90 / 255.f, 0xD0 / 255.f, 1};
+    using Zavel::Common::Network::Http::Protocol::Data::ItemType;
+    using Zavel::Common::Resource::AssetBundle::Loader::Loader::ItemIconLoader;
+    using SceneFrame = Zavel::Common::Resource::AssetBundle::Loader::Loader::SceneCardFrameLoader;
+    chrome_test::ChromeFixture::ShelveTemplate(shelf,
+                                               ItemIconLoader::SmallIconPath(ItemType::scene_card));
+    Zavel::TestSupport::ShelveContentPicture(
+        shelf,
+        Zavel::Common::Resource::AssetBundle::Loader::IdLoader::SceneCardIdLoader::GetCardSmallName(
+            "scene002"));
+    Zavel::TestSupport::ShelveContentPicture(
+        shelf, SceneFrame::GetFrameSpriteName(SceneFrame::FrameType::S, 2));
+    ASSERT_NO_FATAL_FAILURE(IntoTheEvent());
+    Zavel::TestSupport::LogCapture log;
+    std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    UIExchangeStoreView* view = OpenExchange();
+    ASSERT_NE(view, nullptr);
+    Tap(view->tab->tabButtonEvent->Owner());
+    UIExchangeGoods* cell = Cell(*view, ExchangeStoreType::event_store, kSceneCardGoods);
+    ASSERT_NE(cell, nullptr);
+    Common::Icon::ItemIconSceneCard* icon = nullptr;
+    // The pictures open on a worker, in real time.
+    ASSERT_TRUE(Pump([&] {
+        icon = cell->iconArea->GetComponentInChildren<Common::Icon::ItemIconSceneCard>();
+        return icon && icon->iconImage->GetSprite() && icon->frameImage->GetSprite();
+    })) << "the good's icon with its picture and frame";
+    harness.StepFrames(1);
+    backend.SaveScreenshot(::testing::TempDir() + "exchange_scene_card_good.png");
+    // The icon is 100 units square: its rim is the frame's, inside it the card's picture.
+    const auto [bottom, top] = ScreenSpan(icon->Owner());
+    const float unit = (top - bottom) / 100;
+    const engine::Vec2 centre = ScreenAt(icon->Owner());
+    using Zavel::TestSupport::ExpectPixel;
+    ExpectPixel(backend, centre + engine::Vec2{-47 * unit, 0}, kRarity2Frame);
+    ExpectPixel(backend, centre + engine::Vec2{-36 * unit, 0}, kScene002Picture);
+    EXPECT_FALSE(log.Mentions("invalid rarity"));
+    // The bare device lacks the other goods' pictures and the menu's music, which it reports;
+    // nothing of the scene card's.
+    for (const auto& report : server.Log().EntriesFor("client/error/log")) {
+        const std::string text = report.body ? localserver::ToJsonText(*report.body) : "";
+        EXPECT_EQ(text.find("SceneCard"), std::string::npos) << text;
+        EXPECT_EQ(text.find("scene002"), std::string::npos) << text;
+        EXPECT_EQ(text.find("rarity"), std::string::npos) << text;
+    }
 }
 
 TEST_F(ExchangeSceneServerTest, TheGridIsThreeCellsARowTwentyHigherThanItsRows) {

@@ -23,6 +23,7 @@ CARD_M = (360, 230)
 CARD_L = (360, 480)
 CARD_GAME = (128, 128)
 CARD_NAME = (300, 60)
+SCENE_CARD_M = (88, 88)
 FRAMES = "content/assetbundle/Ids/Loader/CharaCardFrames"
 SCENE_FRAMES = "content/assetbundle/Ids/Loader/SceneCardFrames"
 ITEM = "content/assetbundle/Ids/Item"
@@ -57,6 +58,20 @@ RARITY_COLOURS = [
     (5, (0xE6, 0xB4, 0x28)),
 ]
 
+# Cards whose plates carry their initial, in white (the name plate's in the card's colour):
+# (card, letter, colour) for chara cards, (card, digit, colour) for scene cards.
+LETTERED_CHARA = [
+    ("chara_card_004_01", "N", (0x2A, 0x9A, 0x6A)),
+    ("chara_card_005_01", "P", (0x6A, 0x4A, 0xD8)),
+]
+LETTERED_SCENE = [
+    ("scene001", "1", (0xE0, 0x70, 0x50)),
+    ("scene002", "2", (0x50, 0x90, 0xD0)),
+    ("scene003", "3", (0xD0, 0xB0, 0x40)),
+    ("scene004", "4", (0x70, 0xB0, 0x70)),
+    ("scene005", "5", (0xB0, 0x60, 0xC0)),
+    ("scene006", "6", (0x40, 0xA0, 0xA0)),
+]
 # (file, shape, colour[, (width, height)])
 ICONS = [
     (f"{ITEM}/coin_S.png", "disc", GOLD),
@@ -73,21 +88,24 @@ ICONS = [
     (f"{ITEM}/rank_exp_chara_002_S.png", "star", BLUE),
     (f"{ITEM}/chara_card_voice_S.png", "note", VIOLET),
 ] + [(f"{ITEM}/scene_rank_exp_r{r}_S.png", "star", ORANGE) for r in range(1, 6)] + [
-    (f"{CHARA}/chara_card_002_01/cha_cardS_chara_card_002_01.png", "plate", (0x6C, 0xB4, 0xE8)),
-    (f"{CHARA}/chara_card_003_01/cha_cardS_chara_card_003_01.png", "plate", (0x8C, 0xD0, 0x78)),
-    (f"{SCENE}/scene002/scn_cardS_scene002.png", "plate", (0x70, 0x9C, 0xD8)),
     # The tutorial deck's card, which the room's play and its matching show.
     (f"{CHARA}/chara001/cha_cardM_chara001.png", "plate", (0xD8, 0x3A, 0x3A), CARD_M),
     (f"{CHARA}/chara001/cha_cardL_chara001.png", "plate", (0xD8, 0x3A, 0x3A), CARD_L),
     (f"{CHARA}/chara001/cha_game_chara001.png", "plate", (0xD8, 0x3A, 0x3A), CARD_GAME),
 ] + [
-    # The large pictures of the starter and the supports, which the card details show.
-    (f"{CHARA}/{card}/cha_cardL_{card}.png", "plate", colour, CARD_L)
+    # The small, medium and large pictures of the starter and the supports, in the colour of
+    # their blocks and play pictures, so that every view shows one card in one colour.
+    (f"{CHARA}/{card}/cha_card{kind}_{card}.png", "plate", colour, size)
     for card, colour in [
         ("chara_card_001_01", (0xF2, 0x8C, 0x28)),
         ("chara_card_002_01", (0x3A, 0xB0, 0xC8)),
         ("chara_card_003_01", (0xC8, 0x3A, 0x8A)),
     ]
+    for kind, size in [("S", (SIZE, SIZE)), ("M", CARD_M), ("L", CARD_L)]
+] + [
+    # The scene cards' medium pictures, in their large picture's colour.
+    (f"{SCENE}/{card}/scn_cardM_{card}.png", "plate", colour, SCENE_CARD_M)
+    for card, _, colour in LETTERED_SCENE
 ] + [
     # The name plates the card details lay over the large picture; the name itself is the
     # details' own text.
@@ -144,19 +162,6 @@ ICONS = [
     for name, colour in [("gacha_chara", (0xE8, 0x6A, 0x3A)), ("gacha_scene", (0x3A, 0x7C, 0xD8))]
 ]
 
-# Cards whose plates carry their initial, in white (the name plate's in the card's colour):
-# (card, letter, colour) for chara cards, (card, digit, colour) for scene cards.
-LETTERED_CHARA = [
-    ("chara_card_004_01", "N", (0x2A, 0x9A, 0x6A)),
-    ("chara_card_005_01", "P", (0x6A, 0x4A, 0xD8)),
-]
-LETTERED_SCENE = [
-    ("scene001", "1", (0xE0, 0x70, 0x50)),
-    ("scene003", "3", (0xD0, 0xB0, 0x40)),
-    ("scene004", "4", (0x70, 0xB0, 0x70)),
-    ("scene005", "5", (0xB0, 0x60, 0xC0)),
-    ("scene006", "6", (0x40, 0xA0, 0xA0)),
-]
 WHITE = (0xFF, 0xFF, 0xFF)
 NAME_PLATE = (0x30, 0x28, 0x24)
 # (file, letter, ground, ink, (width, height))
@@ -180,6 +185,7 @@ GLYPHS = {
     "N": ["#   #", "##  #", "# # #", "#  ##", "#   #", "#   #", "#   #"],
     "P": ["#### ", "#   #", "#   #", "#### ", "#    ", "#    ", "#    "],
     "1": ["  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
+    "2": [" ### ", "#   #", "    #", "   # ", "  #  ", " #   ", "#####"],
     "3": ["#####", "   # ", "  #  ", "   # ", "    #", "#   #", " ### "],
     "4": ["   # ", "  ## ", " # # ", "#  # ", "#####", "   # ", "   # "],
     "5": ["#####", "#    ", "#### ", "    #", "    #", "#   #", " ### "],

@@ -9,6 +9,7 @@
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/json_text.h"
+#include "tools/localserver/scene_card_icons.h"
 
 namespace localserver {
 namespace {
@@ -171,6 +172,7 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
         return result;
     } else {
         handler->run(call);
+        PutSceneCardRarities(call.response, fixtures);
     }
 
     const std::int64_t highest =
