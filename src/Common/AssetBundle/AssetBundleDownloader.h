@@ -72,6 +72,9 @@ public:
 private:
     using Data = implement::AssetBundleList::AssetBundleData;
 
+    void FetchAssetBundleList(std::int32_t version, const std::string& hash,
+                              const std::function<void()>& successCallback,
+                              const ErrorCallback& errorCallback);
     const std::vector<Data>* Group(const std::string& downloadType) const;
     std::int64_t SumMissing(const std::string& downloadType, std::int32_t Data::*size) const;
 
