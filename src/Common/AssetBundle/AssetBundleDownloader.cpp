@@ -40,16 +40,53 @@ AssetBundleDownloader& AssetBundleDownloader::Instance() {
 void AssetBundleDownloader::DownloadAssetBundleList(std::int32_t version, const std::string& hash,
                                                     std::function<void()> successCallback,
                                                     ErrorCallback errorCallback) {
+    auto fetch = [this, version, hash, successCallback = std::move(successCallback),
+                  errorCallback = std::move(errorCallback)] {
+        FetchAssetBundleList(version, hash, successCallback, errorCallback);
+    };
     // Once a run, before the hash decides whether anything is fetched: bundles damaged on
     // disk since they were saved leave the local list, which then no longer matches.
-    if (!localBundlesChecked) {
-        localBundlesChecked = true;
-        implement::DropDamagedLocalBundles(
-            implement::FindDamagedBundles(implement::SavedLocalBundles()));
-        // Downloads a killed or cut-off run left behind; no run goes on before the list.
-        (void)engine::DeleteDirectoryRecursive(AssetBundlePathUtility::DownloadingFolderPath());
+    if (localBundlesChecked) {
+        fetch();
+        return;
     }
-    FetchAssetBundleList(version, hash, successCallback, errorCallback);
+    CheckLocalBundles(std::move(fetch));
+}
+
+void AssetBundleDownloader::CheckLocalBundles(std::function<void()> then) {
+    // A fetch while the check runs waits for the same check.
+    if (const auto waiting = localCheck.lock()) {
+        waiting->push_back(std::move(then));
+        return;
+    }
+    // Held by the job's callback alone, so that a scene change, which ends the job, leaves
+    // neither the check nor the fetches waiting on it, and the next fetch checks anew.
+    auto waiting = std::make_shared<std::vector<std::function<void()>>>();
+    waiting->push_back(std::move(then));
+    localCheck = waiting;
+    struct Check {
+        std::vector<Data> saved;
+        std::vector<Data> damaged;
+    };
+    auto check = std::make_shared<Check>();
+    check->saved = implement::SavedLocalBundles();
+    engine::WorkerJob::Start(
+        "LocalBundleCheck",
+        [check] { check->damaged = implement::FindDamagedBundles(check->saved); },
+        [this, check, waiting] {
+            if (localCheck.lock() != waiting) {
+                // Forgotten by Reset.
+                return;
+            }
+            localCheck.reset();
+            localBundlesChecked = true;
+            implement::DropDamagedLocalBundles(check->damaged);
+            // Downloads a killed or cut-off run left behind; no run goes on before the list.
+            (void)engine::DeleteDirectoryRecursive(AssetBundlePathUtility::DownloadingFolderPath());
+            for (const auto& fetch : *waiting) {
+                fetch();
+            }
+        });
 }
 
 void AssetBundleDownloader::FetchAssetBundleList(std::int32_t version, const std::string& hash,
