@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "Common/AssetBundle/implement/AssetBundleList.h"
 #include "Common/AssetBundle/implement/AssetBundleListManager.h"
 #include "Common/AssetBundle/implement/AssetBundlePathUtility.h"
+#include "Common/AssetBundle/implement/LocalBundleCheck.h"
 #include "Common/Error/ServerLog.h"
 #include "Common/Network/Http/CdnDownloader.h"
 #include "allocation_counter.h"
@@ -215,9 +217,11 @@ void BM_StandardDownloadOfLargeBundles(benchmark::State& state) {
 BENCHMARK(BM_StandardDownloadOfLargeBundles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The first list fetch of a run on a device that holds the large bundles, with the list they
-// came with: the call checks every saved bundle (each read and hashed whole) before it
-// answers, at once and on the main thread, so the whole check is one frame.
-void BM_FirstListFetchChecksTheSavedBundles(benchmark::State& state) {
+// came with: every saved bundle is read and hashed whole before the fetch answers. `fetch`
+// makes one such fetch and times its frames into `slowestMs`; false when it did not answer.
+void RunFirstListFetches(
+    benchmark::State& state,
+    const std::function<bool(bench::ClientRig&, const std::string&, double&)>& fetch) {
     const Content& content = LargeBundles();
     localserver::ServerOptions options = bench::OnBenchKeys();
     options.contentFolder = content.served;
@@ -238,21 +242,59 @@ void BM_FirstListFetchChecksTheSavedBundles(benchmark::State& state) {
                        client, [&] { return ready; }, slowestMs)) {
         state.SkipWithError("the bundles did not come");
     }
+    slowestMs = 0.0;
     for (auto _ : state) {
         downloader.Reset();
-        bool answered = false;
-        downloader.DownloadAssetBundleList(
-            kListVersion, content.built.listHash, [&] { answered = true; }, [](std::int64_t) {});
-        if (!answered) {
+        if (!fetch(client, content.built.listHash, slowestMs)) {
             state.SkipWithError("the saved list was not taken as it stands");
             break;
         }
     }
     downloader.Reset();
     Zavel::Common::Error::ServerLog::SetSender(nullptr);
+    state.counters["slowest_frame_ms"] = slowestMs;
     state.counters["saved_mib"] = 2.0 * content.count;
 }
-BENCHMARK(BM_FirstListFetchChecksTheSavedBundles)->Unit(benchmark::kMillisecond);
+
+// As it was: the check inside the call, on the main thread, so the whole check is one frame.
+void BM_FirstListFetchCheckingOnTheMainThread(benchmark::State& state) {
+    RunFirstListFetches(state, [](bench::ClientRig&, const std::string& hash, double& slowestMs) {
+        const auto start = Clock::now();
+        Zavel::Common::AssetBundle::implement::DropDamagedLocalBundles(
+            Zavel::Common::AssetBundle::implement::FindDamagedBundles(
+                Zavel::Common::AssetBundle::implement::SavedLocalBundles()));
+        const bool taken = hash == AssetBundleListManager::LocalAssetBundleListHash();
+        slowestMs = std::max(
+            slowestMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        return taken;
+    });
+}
+BENCHMARK(BM_FirstListFetchCheckingOnTheMainThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// As built: the files are read on a worker while the frames step; the call, each frame and the
+// one that takes the result and answers.
+void BM_FirstListFetchChecksTheSavedBundles(benchmark::State& state) {
+    RunFirstListFetches(
+        state, [](bench::ClientRig& client, const std::string& hash, double& slowestMs) {
+            bool answered = false;
+            const auto start = Clock::now();
+            AssetBundleDownloader::Instance().DownloadAssetBundleList(
+                kListVersion, hash, [&] { answered = true; }, [](std::int64_t) {});
+            slowestMs = std::max(
+                slowestMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            return StepTimed(
+                client,
+                [&] {
+                    if (!answered) {
+                        // A frame's vsync wait, as the check runs beside the frames.
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    }
+                    return answered;
+                },
+                slowestMs);
+        });
+}
+BENCHMARK(BM_FirstListFetchChecksTheSavedBundles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A catalogue of `count` bundles, as a content server of a full game lists them: one in five
 // of the "Add" group, most with a dependency or two. Served packed under `hash`.

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "Common/AssetBundle/AssetBundleListWriteThread.h"
+#include "Common/AssetBundle/LocalAssetBundleListWrite.h"
 #include "Common/AssetBundle/implement/AssetBundleList.h"
 #include "Common/AssetBundle/implement/AssetBundleListManager.h"
 #include "bench_bundle_catalogue.h"
@@ -179,7 +179,7 @@ void BM_LocalListSaveOnAWorker(benchmark::State& state) {
         bool written = false;
         std::string fault;
         const FrameClock first;
-        Zavel::Common::AssetBundle::AssetBundleListWriteThread::WriteLocalAssetBundleList(
+        Zavel::Common::AssetBundle::WriteLocalAssetBundleListOnAWorker(
             AssetBundleListManager::RemoveLocalAssetBundles(outdated), outdated,
             [&](const AssetBundleList& list, const std::string& why) {
                 fault = why;

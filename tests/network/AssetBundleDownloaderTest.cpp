@@ -265,7 +265,7 @@ TEST_F(AssetBundleDownloaderTest, TenBundlesWithThreeOnDisk) {
     bool again = false;
     downloader.DownloadAssetBundleList(
         3, built.listHash, [&] { again = true; }, [](std::int64_t) {});
-    EXPECT_TRUE(again);
+    ASSERT_TRUE(Pump([&] { return again; }));
     EXPECT_EQ(downloader.GetStandardDownloadFileCount(), 0);
     EXPECT_EQ(AssetBundleListManager::GetAssetBundleList().AssetBundleMap().size(), 10u);
 }
@@ -439,8 +439,70 @@ TEST_F(AssetBundleDownloaderTest, DamagedAndOutdatedBundlesLeaveTheListInOneRun)
     bool again = false;
     AssetBundleDownloader::Instance().DownloadAssetBundleList(
         2, second.listHash, [&] { again = true; }, [](std::int64_t) {});
-    EXPECT_TRUE(again);
+    ASSERT_TRUE(Pump([&] { return again; }));
     EXPECT_EQ(reports, std::vector<std::string>{});
+}
+
+// The first fetch of a run reads the saved bundles on a worker while the frames go on, and a
+// fetch meanwhile waits for the same check. A scene change during it ends the check: no
+// callback, no worker and nothing dropped; the next fetch checks anew.
+TEST_F(AssetBundleDownloaderTest, TheSavedBundlesAreCheckedBesideTheFramesOnceARun) {
+    const auto built = Downloaded(3);
+    const auto listed = Listed();
+    const fs::path damagedFile = AssetBundlePathUtility::MakeAssetBundleLocalStragePath(listed[0]);
+    auto bytes = engine::ReadAllBytes(damagedFile);
+    ASSERT_TRUE(bytes);
+    (*bytes)[bytes->size() / 2] ^= 0x01;
+    ASSERT_FALSE(engine::WriteAllBytes(damagedFile, *bytes));
+    const std::vector<std::string> damaged{
+        AssetBundlePathUtility::MakeAssetBundleCdnPath(listed[0])};
+    const auto checks = [] {
+        const auto roots = engine::SceneObject::LoadedRoots();
+        return std::count_if(roots.begin(), roots.end(), [](const engine::SceneObject* root) {
+            return root->Name() == "LocalBundleCheck";
+        });
+    };
+    auto& scenes = engine::Runtime::Current().Scenes();
+    scenes.Register(1, "Elsewhere", [] {});
+
+    // The next run; its scene ends while the files are read.
+    AssetBundleListManager::Reload();
+    AssetBundleDownloader::Instance().Reset();
+    reports.clear();
+    int answers = 0;
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        AssetBundleDownloader::Instance().DownloadAssetBundleList(
+            1, built.listHash, [&] { ++answers; }, [&](std::int64_t) { ++answers; });
+    }
+    EXPECT_EQ(answers, 0) << "answered inside the call";
+    EXPECT_EQ(checks(), 1);
+    scenes.LoadAsync(1);
+    ASSERT_TRUE(Pump([&] { return checks() == 0; }));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    while (std::chrono::steady_clock::now() < until) {
+        harness.StepFrames(1, 0.0);
+    }
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(reports, std::vector<std::string>{});
+    EXPECT_EQ(AssetBundleListManager::GetAssetBundleList().AssetBundleMap().size(), 3u);
+    EXPECT_EQ(AssetBundleListManager::LocalAssetBundleListHash(), built.listHash);
+
+    // The next scene's two fetches: one check, each answered once, the damaged bundle asked for.
+    std::vector<std::int64_t> outcomes;
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        AssetBundleDownloader::Instance().DownloadAssetBundleList(
+            1, built.listHash, [&] { outcomes.push_back(0); },
+            [&](std::int64_t code) { outcomes.push_back(code); });
+    }
+    EXPECT_EQ(checks(), 1);
+    ASSERT_TRUE(Pump([&] { return outcomes.size() == 2 && checks() == 0; }));
+    EXPECT_EQ(outcomes, (std::vector<std::int64_t>{0, 0}));
+    EXPECT_EQ(reports, damaged);
+    EXPECT_EQ(AssetBundleDownloader::Instance().GetStandardDownloadFileCount(), 1);
+    const Outcome outcome = DownloadStandard();
+    ASSERT_TRUE(outcome.complete) << "error " << outcome.error;
+    EXPECT_EQ(engine::ReadAllBytes(damagedFile), PlainBundle(listed[0]));
+    EXPECT_EQ(answers, 0);
 }
 
 // The run's bundles are saved but its list cannot be: the run fails with a report, the record

@@ -5,17 +5,18 @@
 #include <utility>
 
 #include "Common/AssetBundle/AssetBundleDownloadThread.h"
-#include "Common/AssetBundle/AssetBundleListReadThread.h"
-#include "Common/AssetBundle/AssetBundleListWriteThread.h"
 #include "Common/AssetBundle/DeleteAllDownloadedFileThread.h"
+#include "Common/AssetBundle/LocalAssetBundleListWrite.h"
 #include "Common/AssetBundle/implement/AssetBundleListManager.h"
 #include "Common/AssetBundle/implement/AssetBundlePathUtility.h"
 #include "Common/AssetBundle/implement/DownloadedBundleFile.h"
+#include "Common/AssetBundle/implement/FetchedAssetBundleList.h"
 #include "Common/AssetBundle/implement/LocalBundleCheck.h"
 #include "Common/Error/ServerLog.h"
 #include "Common/Network/Http/CdnDownloader.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/worker_job.h"
 #include "engine/storage/files.h"
 #include "engine/text/case.h"
 
@@ -39,14 +40,58 @@ AssetBundleDownloader& AssetBundleDownloader::Instance() {
 void AssetBundleDownloader::DownloadAssetBundleList(std::int32_t version, const std::string& hash,
                                                     std::function<void()> successCallback,
                                                     ErrorCallback errorCallback) {
+    auto fetch = [this, version, hash, successCallback = std::move(successCallback),
+                  errorCallback = std::move(errorCallback)] {
+        FetchAssetBundleList(version, hash, successCallback, errorCallback);
+    };
     // Once a run, before the hash decides whether anything is fetched: bundles damaged on
     // disk since they were saved leave the local list, which then no longer matches.
-    if (!localBundlesChecked) {
-        localBundlesChecked = true;
-        implement::DropDamagedLocalBundles();
-        // Downloads a killed or cut-off run left behind; no run goes on before the list.
-        (void)engine::DeleteDirectoryRecursive(AssetBundlePathUtility::DownloadingFolderPath());
+    if (localBundlesChecked) {
+        fetch();
+        return;
     }
+    CheckLocalBundles(std::move(fetch));
+}
+
+void AssetBundleDownloader::CheckLocalBundles(std::function<void()> then) {
+    // A fetch while the check runs waits for the same check.
+    if (const auto waiting = localCheck.lock()) {
+        waiting->push_back(std::move(then));
+        return;
+    }
+    // Held by the job's callback alone, so that a scene change, which ends the job, leaves
+    // neither the check nor the fetches waiting on it, and the next fetch checks anew.
+    auto waiting = std::make_shared<std::vector<std::function<void()>>>();
+    waiting->push_back(std::move(then));
+    localCheck = waiting;
+    struct Check {
+        std::vector<Data> saved;
+        std::vector<Data> damaged;
+    };
+    auto check = std::make_shared<Check>();
+    check->saved = implement::SavedLocalBundles();
+    engine::WorkerJob::Start(
+        "LocalBundleCheck",
+        [check] { check->damaged = implement::FindDamagedBundles(check->saved); },
+        [this, check, waiting] {
+            if (localCheck.lock() != waiting) {
+                // Forgotten by Reset.
+                return;
+            }
+            localCheck.reset();
+            localBundlesChecked = true;
+            implement::DropDamagedLocalBundles(check->damaged);
+            // Downloads a killed or cut-off run left behind; no run goes on before the list.
+            (void)engine::DeleteDirectoryRecursive(AssetBundlePathUtility::DownloadingFolderPath());
+            for (const auto& fetch : *waiting) {
+                fetch();
+            }
+        });
+}
+
+void AssetBundleDownloader::FetchAssetBundleList(std::int32_t version, const std::string& hash,
+                                                 const std::function<void()>& successCallback,
+                                                 const ErrorCallback& errorCallback) {
     if (hash == AssetBundleListManager::LocalAssetBundleListHash()) {
         successCallback();
         return;
@@ -68,26 +113,33 @@ void AssetBundleDownloader::DownloadAssetBundleList(std::int32_t version, const 
     Network::Http::CdnDownloader::DownloadBinaryFile(
         path, packed->Path(),
         [this, version, hash, packed, successCallback, errorCallback] {
-            AssetBundleListReadThread::ReadAssetBundleList(
-                std::move(*packed), MaxListBytes,
-                [this, version, hash, successCallback,
-                 errorCallback](AssetBundleListReadThread::Outcome& read) {
-                    if (!read.list) {
+            auto file = std::make_shared<implement::DownloadedBundleFile>(std::move(*packed));
+            auto read = std::make_shared<implement::FetchedAssetBundleList>();
+            // What the main thread is handed should the worker stop on an error of its own.
+            read->fault = "unreadable: the read stopped";
+            engine::WorkerJob::Start(
+                "AssetBundleListRead",
+                [file, read] {
+                    *read = implement::ReadFetchedAssetBundleList(file->Path(), MaxListBytes);
+                    file->Discard();
+                },
+                [this, version, hash, read, successCallback, errorCallback] {
+                    if (!read->list) {
                         // A cut or damaged copy fails like a broken transfer: nothing of the
                         // lists changes, and the caller's retry fetches it again.
                         Error::ServerLog::SendError(
                             Error::ServerLog::Request::Tag::NotHandleException,
-                            "asset bundle list " + hash + " " + read.fault,
+                            "asset bundle list " + hash + " " + read->fault,
                             Error::ServerLog::ExcludeType::TagAndMessageEqual);
                         errorCallback(-1);
                         return;
                     }
-                    if (read.refused > 0) {
+                    if (read->refused > 0) {
                         engine::Log::Warning("asset bundle list " + hash + ": " +
-                                             std::to_string(read.refused) + " entries refused");
+                                             std::to_string(read->refused) + " entries refused");
                     }
                     AssetBundleListManager::SaveNewAssetBundleList(version, hash,
-                                                                   std::move(*read.list));
+                                                                   std::move(*read->list));
                     assetBundleListDifferenceData = AssetBundleListManager::MakeDifferenceData();
                     successCallback();
                 });
@@ -227,7 +279,7 @@ void AssetBundleDownloader::DownloadAssetBundle(const std::vector<std::string>& 
                 }
             }
             AssetBundleList before = AssetBundleListManager::RemoveLocalAssetBundles(gone);
-            AssetBundleListWriteThread::WriteLocalAssetBundleList(
+            WriteLocalAssetBundleListOnAWorker(
                 std::move(before), std::move(gone),
                 [this, completeCallback, errorCallback](const AssetBundleList& written,
                                                         const std::string& fault) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ public:
     // A list that cannot be unpacked or read, or that names a hash not of the hash form,
     // ends with errorCallback(-1) and changes nothing. The first call of a run first drops
     // the local bundles whose files are not whole, so that the list brings them again, and
-    // the downloads an earlier run left unsaved.
+    // the downloads an earlier run left unsaved; the files are read on a worker, so that call
+    // answers in a later frame, as a fetch does.
     void DownloadAssetBundleList(std::int32_t version, const std::string& hash,
                                  std::function<void()> successCallback,
                                  ErrorCallback errorCallback);
@@ -67,16 +69,25 @@ public:
     void Reset() {
         assetBundleListDifferenceData.reset();
         localBundlesChecked = false;
+        localCheck.reset();
     }
 
 private:
     using Data = implement::AssetBundleList::AssetBundleData;
 
+    // Reads the saved bundles on a worker, drops the damaged ones on the main thread, then
+    // runs `then`.
+    void CheckLocalBundles(std::function<void()> then);
+    void FetchAssetBundleList(std::int32_t version, const std::string& hash,
+                              const std::function<void()>& successCallback,
+                              const ErrorCallback& errorCallback);
     const std::vector<Data>* Group(const std::string& downloadType) const;
     std::int64_t SumMissing(const std::string& downloadType, std::int32_t Data::*size) const;
 
     std::optional<implement::AssetBundleList::DifferenceData> assetBundleListDifferenceData;
     bool localBundlesChecked = false;
+    // The fetches waiting on the check of the files while it runs.
+    std::weak_ptr<std::vector<std::function<void()>>> localCheck;
     // Gives each list download a file of its own.
     std::uint64_t listDownloadNumber = 0;
 };

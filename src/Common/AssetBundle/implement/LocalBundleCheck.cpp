@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "Common/AssetBundle/implement/AssetBundleListManager.h"
@@ -87,23 +88,45 @@ void ReportBundleNotSaved(const AssetBundleList::AssetBundleData& data, const st
                                 Error::ServerLog::ExcludeType::TagAndMessageEqual);
 }
 
-int DropDamagedLocalBundles() {
+std::vector<AssetBundleList::AssetBundleData> SavedLocalBundles() {
+    std::vector<AssetBundleList::AssetBundleData> saved;
+    for (const auto& [path, data] : AssetBundleListManager::GetAssetBundleList().AssetBundleMap()) {
+        // A record of other forms names no file of the cache (a read list holds none).
+        if (AssetBundleList::IsHashedPath(data.Path) && AssetBundleList::IsHash(data.Hash)) {
+            AssetBundleList::AssetBundleData checked;
+            checked.Path = data.Path;
+            checked.Hash = data.Hash;
+            checked.FileSize = data.FileSize;
+            saved.push_back(std::move(checked));
+        }
+    }
+    return saved;
+}
+
+std::vector<AssetBundleList::AssetBundleData> FindDamagedBundles(
+    const std::vector<AssetBundleList::AssetBundleData>& saved) {
+    std::vector<AssetBundleList::AssetBundleData> damaged;
+    for (const auto& data : saved) {
+        if (!IsBundleFileWhole(data)) {
+            damaged.push_back(data);
+        }
+    }
+    return damaged;
+}
+
+int DropDamagedLocalBundles(const std::vector<AssetBundleList::AssetBundleData>& damaged) {
     if (const auto fault = AssetBundleListManager::TakeLocalListFault()) {
         Error::ServerLog::SendError(Error::ServerLog::Request::Tag::NotHandleException, *fault,
                                     Error::ServerLog::ExcludeType::TagAndMessageEqual);
     }
-    std::vector<AssetBundleList::AssetBundleData> damaged;
-    for (const auto& [path, data] : AssetBundleListManager::GetAssetBundleList().AssetBundleMap()) {
-        // A record of other forms names no file of the cache (a read list holds none).
-        const bool named =
-            AssetBundleList::IsHashedPath(data.Path) && AssetBundleList::IsHash(data.Hash);
-        if (named && !IsBundleFileWhole(data)) {
-            damaged.push_back(data);
-        }
-    }
     std::vector<std::string> paths;
-    paths.reserve(damaged.size());
     for (const auto& data : damaged) {
+        // The list may have changed while the files were read (the cache deleted).
+        const auto* held =
+            AssetBundleListManager::GetAssetBundleList().AssetBundleMap().Find(data.Path);
+        if (held == nullptr || held->Hash != data.Hash) {
+            continue;
+        }
         // One that cannot be deleted is replaced by the download all the same.
         (void)engine::DeleteFile(AssetBundlePathUtility::MakeAssetBundleLocalStragePath(data));
         paths.push_back(data.Path);
@@ -112,7 +135,7 @@ int DropDamagedLocalBundles() {
                                     Error::ServerLog::ExcludeType::TagAndMessageEqual);
     }
     AssetBundleListManager::DropLocalAssetBundles(paths);
-    return static_cast<int>(damaged.size());
+    return static_cast<int>(paths.size());
 }
 
 }  // namespace Zavel::Common::AssetBundle::implement

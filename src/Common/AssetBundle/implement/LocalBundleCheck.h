@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Common/AssetBundle/implement/AssetBundleList.h"
 #include "engine/crypto/bytes.h"
@@ -42,10 +43,19 @@ private:
 // off in the running app. Main thread only.
 void ReportBundleNotSaved(const AssetBundleList::AssetBundleData& data, const std::string& why);
 
-// Drops from the local list every bundle whose file is not whole, deleting the file and
-// reporting each to the server's error log, so that the next list fetch compares anew and
+// The local list's bundles that name a file of the cache, as much of each as the check reads.
+// Main thread only.
+std::vector<AssetBundleList::AssetBundleData> SavedLocalBundles();
+
+// Those of `saved` whose file is not whole. Reads and hashes every file, about 1.7 s a GiB: work
+// for a worker. Safe on any thread.
+std::vector<AssetBundleList::AssetBundleData> FindDamagedBundles(
+    const std::vector<AssetBundleList::AssetBundleData>& saved);
+
+// Drops from the local list each bundle of `damaged` it still lists as it was, deleting the file
+// and reporting each to the server's error log, so that the next list fetch compares anew and
 // downloads them again. A local list file that could not be read is reported there too.
 // Returns how many bundles were dropped. Main thread only.
-int DropDamagedLocalBundles();
+int DropDamagedLocalBundles(const std::vector<AssetBundleList::AssetBundleData>& damaged);
 
 }  // namespace Zavel::Common::AssetBundle::implement
