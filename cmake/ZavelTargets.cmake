@@ -130,7 +130,7 @@ function(zavel_test name folder)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_home GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE ZAVEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data")
   zavel_warnings(${name})
   zavel_test_code(${name})
@@ -139,7 +139,8 @@ function(zavel_test name folder)
   # of them took over a minute and 1.5 GB in one compile.
   zavel_unity(${name} BATCH 4)
   # Tests never read or write the developer's own game data: their default folders are
-  # the build tree's.
+  # the build tree's, set here for the scripts ctest starts and by test_home for the binaries
+  # themselves, however they are started.
   set(home ${CMAKE_BINARY_DIR}/test-home)
   zavel_test_groups(${name} SLICE 8 PROPERTIES TIMEOUT 900
     ENVIRONMENT "XDG_DATA_HOME=${home}/data"
