@@ -18,8 +18,12 @@ namespace engine {
 // "True" or "False" and texts are copied. Numbers apply the pattern as
 // FormatNumber does; texts and bools ignore it.
 //
-// Throws FormatError for an unclosed or malformed item, a lone "}", a brace
-// inside a pattern, an index without an argument, or an unsupported pattern.
+// Never throws: message texts come from the server and may not fit the
+// arguments the game has for them. An item whose index has no argument, or
+// whose pattern cannot be applied, stays as written ("{2}"), so the rest of the
+// sentence still reads and the gap shows; a brace that does not start a
+// well-formed item, or a lone "}", is kept as a literal brace.
+// FormatWithFault (format_fault.h) also says what did not fit.
 std::string Format(std::string_view format, std::span<const FormatArg> args);
 
 // Anything a FormatArg is made from; a list of arguments takes the span overload.

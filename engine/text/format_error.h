@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// A format text that does not fit its arguments, or a number pattern that
-// cannot be applied. The text widget catches it and keeps its previous text.
+// A number pattern that cannot be applied (FormatNumber). Format keeps an item
+// with such a pattern as written instead.
 class FormatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -1,9 +1,9 @@
 // Easy mode that the player's gems cannot pay, walked by taps against the local servers on a
-// board whose first mass costs more than any new player holds. The confirmation shows the
-// price and the balance after it; its decision opens the gem shortage dialog with the gems
-// missing and sends nothing; No keeps the mass's popup, Yes leads to the gem shop. A client
-// that believes it holds enough is refused by the server, which charges nothing and leaves
-// the mass as it was.
+// board whose first mass costs more than any new player holds. The easy button opens the gem
+// shortage dialog with the gems missing at once, with no confirmation showing a balance below
+// zero, and sends nothing; No keeps the mass's popup, Yes leads to the gem shop. A client that
+// believes it holds enough sees the price and the balance after it, and is refused by the
+// server, which charges nothing and leaves the mass as it was.
 #include <gtest/gtest.h>
 
 #include "tests/charastage/CharaStageRoad.h"
@@ -122,22 +122,19 @@ TEST_F(CharaStageEasyShortageRoadTest, TheGemsMissingAreToldAndNothingIsSpent) {
     const std::int64_t held = Gems();
     ASSERT_LT(held, kPrice);
 
-    // The confirmation names the server's price and what would be left.
-    std::vector<std::string> rows;
-    CurrencyConsumeDialog* confirm = Confirm(*popup, rows);
-    ASSERT_NE(confirm, nullptr);
-    EXPECT_EQ(confirm->contentText->GetViewText(),
-              "ジェム" + std::to_string(kPrice) + "個を使って\nイージーモードにしますか？");
-    EXPECT_EQ(rows,
-              (std::vector<std::string>{std::to_string(held), std::to_string(held - kPrice)}));
-
-    // Its decision tells how many gems are missing, and asks nothing of the server.
-    Tap(ScreenAt(confirm->decisionButton->Owner()));
-    ASSERT_TRUE(Settle([] { return framework_test::NewestSystemDialog() != nullptr; }));
-    harness.StepFrames(kReleaseFrames);
+    // The easy button tells at once how many gems are missing, with no confirmation of a spend
+    // that cannot happen, and asks nothing of the server.
+    const auto tapEasy = [&] {
+        Tap(ScreenAt(*popup->Owner().Find("ButtonEasy")));
+        EXPECT_TRUE(Settle([] { return framework_test::NewestSystemDialog() != nullptr; }));
+        harness.StepFrames(kReleaseFrames);
+        EXPECT_EQ(engine::SceneObject::FindFirstActive<CurrencyConsumeDialog>(), nullptr);
+    };
+    tapEasy();
     EXPECT_EQ(framework_test::NewestDialogBody(),
               "ジェムが" + std::to_string(kPrice - held) + "個足りません\nジェムを購入しますか？");
     auto* shortage = framework_test::NewestSystemDialog();
+    ASSERT_NE(shortage, nullptr);
     Shoot(backend, "zavel_chara_easy_shortage.png");
     // Beside their labels, in the buttons' lower halves.
     const engine::Vec2 besideTheLabel{-60, -15};
@@ -145,7 +142,6 @@ TEST_F(CharaStageEasyShortageRoadTest, TheGemsMissingAreToldAndNothingIsSpent) {
                 0.08f);
     ExpectPixel(backend, ScreenAt(shortage->buttonBottomLeft->Owner()) + besideTheLabel, kNoLook,
                 0.08f);
-    EXPECT_EQ(engine::SceneObject::FindFirstActive<CurrencyConsumeDialog>(), nullptr);
     EXPECT_EQ(Sent("stagechara/massEasy"), 0u);
 
     // No: the mass's popup stays as it was, still offering easy mode.
@@ -158,11 +154,8 @@ TEST_F(CharaStageEasyShortageRoadTest, TheGemsMissingAreToldAndNothingIsSpent) {
     EXPECT_EQ(Gems(), held);
 
     // Yes leads to the gem shop, which asks the player's age first.
-    confirm = Confirm(*popup, rows);
-    ASSERT_NE(confirm, nullptr);
-    Tap(ScreenAt(confirm->decisionButton->Owner()));
-    ASSERT_TRUE(Settle([] { return framework_test::NewestSystemDialog() != nullptr; }));
-    harness.StepFrames(kReleaseFrames);
+    tapEasy();
+    ASSERT_NE(framework_test::NewestSystemDialog(), nullptr);
     Tap(ScreenAt(framework_test::NewestSystemDialog()->buttonBottomRight->Owner()));
     EXPECT_TRUE(Settle([] {
         return engine::SceneObject::FindFirstActive<Shop::FuboGemShopManager>() != nullptr;
@@ -186,6 +179,9 @@ TEST_F(CharaStageEasyShortageRoadTest, TheServerRefusesAClientThatBelievesItHold
     std::vector<std::string> rows;
     CurrencyConsumeDialog* confirm = Confirm(*popup, rows);
     ASSERT_NE(confirm, nullptr);
+    // The confirmation names the server's price and what would be left.
+    EXPECT_EQ(confirm->contentText->GetViewText(),
+              "ジェム" + std::to_string(kPrice) + "個を使って\nイージーモードにしますか？");
     EXPECT_EQ(rows, (std::vector<std::string>{std::to_string(kPrice), "0"}));
     Tap(ScreenAt(confirm->decisionButton->Owner()));
     ASSERT_TRUE(Settle([&] { return Sent("stagechara/massEasy") == 1; }));

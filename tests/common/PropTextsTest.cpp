@@ -48,8 +48,8 @@ TEST(PropTextsTest, TextsAndSkillValuesNeverFailOnWhatTheServerSent) {
     const auto& texts = PropTextDataFactory::Instance();
     const engine::FormatArg level[] = {engine::FormatArg(3)};
     EXPECT_EQ(texts.CreateText(PropMsgId::G_prop_text_level_label, level), "Lv.3");
-    EXPECT_EQ(texts.CreateText(PropMsgId::G_prop_text_pair, level), "{0} {1")
-        << "a stray brace: shown as written";
+    EXPECT_EQ(texts.CreateText(PropMsgId::G_prop_text_pair, level), "3 {1")
+        << "a stray brace: shown as written, the slot before it filled";
     PropTextDataFactory::Destroy();
 
     PropSkillParamManager::Init(

@@ -1871,7 +1871,8 @@ struct GemTopUpShop : Scenes::Common::Header::HeaderShops {
 
 // The possession limit rises by the server's step for its gems, confirmed with the limit and the
 // gems before and after. A last step past the maximum is offered and stops at it; short of gems
-// the shop is offered and nothing is sent; at the maximum only its message opens.
+// the shop is offered at once, with no confirmation, and nothing is sent; at the maximum only
+// its message opens.
 TEST_F(DeckEditRoadTest, ThePossessionLimitRisesForGemsUpToItsMaximum) {
     // A step of 50 for 50 gems, up to 300.
     const auto setGems = [](std::int64_t gems) {
@@ -1909,17 +1910,29 @@ TEST_F(DeckEditRoadTest, ThePossessionLimitRisesForGemsUpToItsMaximum) {
     using Scenes::Common::Dialog::CurrencyConsumeDialog;
     const struct {
         const char* name;
-        std::vector<std::string> rows;  // the limit, then the gems: before and after
-        bool sent;
+        // The limit, then the gems: before and after; none when the gems are short.
+        std::vector<std::string> rows;
         const char* limit;
     } extensions[] = {
-        {"a step", {"220", "270", "90", "40"}, true, "270"},
-        {"short of gems", {"270", "300", "40", "-10"}, false, "270"},
-        {"the last step, cut", {"270", "300", "100", "50"}, true, "300"},
+        {"a step", {"220", "270", "90", "40"}, "270"},
+        {"short of gems", {}, "270"},
+        {"the last step, cut", {"270", "300", "100", "50"}, "300"},
     };
     for (const auto& e : extensions) {
         const std::size_t sentBefore = Logged("prop/extendPropQty");
         Tap(ScreenPoint(view->menuBar->qtyLimitExtendButton->Owner()));
+        if (e.rows.empty()) {
+            // The shortage at once: no confirmation whose balance after would be below zero.
+            EXPECT_EQ(Find<CurrencyConsumeDialog>(), nullptr) << e.name;
+            ASSERT_TRUE(Pump([] { return framework_test::NewestSystemDialog() != nullptr; }));
+            EXPECT_EQ(framework_test::NewestDialogBody(),
+                      "ジェムが10個足りません\nジェムを購入しますか？");
+            Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomRight->Owner()));
+            EXPECT_EQ(shop->opened, 1);
+            EXPECT_EQ(Logged("prop/extendPropQty"), sentBefore) << "nothing sent";
+            EXPECT_EQ(Held(*view), held + e.limit) << e.name;
+            continue;
+        }
         auto* consume = Find<CurrencyConsumeDialog>();
         ASSERT_NE(consume, nullptr) << e.name;
         std::vector<std::string> rows;
@@ -1933,7 +1946,7 @@ TEST_F(DeckEditRoadTest, ThePossessionLimitRisesForGemsUpToItsMaximum) {
         }
         EXPECT_EQ(rows, e.rows) << e.name;
         EXPECT_EQ(names, (std::vector<std::string>{"所持上限", "ジェム"}));
-        if (!e.sent) {
+        if (&e == &extensions[0]) {
             Shot("zavel_prop_extend_confirm.png", [&](engine::SoftwareBackend& shot) {
                 Zavel::TestSupport::ExpectPixel(
                     shot, ScreenPoint(consume->decisionButton->Owner()) + engine::Vec2{-60, 0},
@@ -1941,21 +1954,13 @@ TEST_F(DeckEditRoadTest, ThePossessionLimitRisesForGemsUpToItsMaximum) {
             });
         }
         Tap(ScreenPoint(consume->decisionButton->Owner()));
-        if (e.sent) {
-            ASSERT_TRUE(Pump([&] { return Logged("prop/extendPropQty") > sentBefore; }));
-            ASSERT_TRUE(Pump([] { return framework_test::NewestSystemDialog() != nullptr; }));
-            harness.StepFrames(kReleaseFrames);
-            EXPECT_EQ(framework_test::NewestDialogBody(),
-                      std::string("小道具の所持上限が") + e.limit + "になりました")
-                << e.name;
-            Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
-        } else {
-            EXPECT_EQ(framework_test::NewestDialogBody(),
-                      "ジェムが10個足りません\nジェムを購入しますか？");
-            Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomRight->Owner()));
-            EXPECT_EQ(shop->opened, 1);
-            EXPECT_EQ(Logged("prop/extendPropQty"), sentBefore) << "nothing sent";
-        }
+        ASSERT_TRUE(Pump([&] { return Logged("prop/extendPropQty") > sentBefore; }));
+        ASSERT_TRUE(Pump([] { return framework_test::NewestSystemDialog() != nullptr; }));
+        harness.StepFrames(kReleaseFrames);
+        EXPECT_EQ(framework_test::NewestDialogBody(),
+                  std::string("小道具の所持上限が") + e.limit + "になりました")
+            << e.name;
+        Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
         EXPECT_EQ(Held(*view), held + e.limit) << e.name;
     }
     Tap(ScreenPoint(view->menuBar->qtyLimitExtendButton->Owner()));

@@ -181,13 +181,13 @@ TEST(UIText, EllipsisForgetsTheMessageIdEvenWhenNothingChanges) {
     }
 }
 
-// A format text that does not fit its arguments shows as written, from a message id and from
-// a literal format alike, and each is reported once.
+// A format text that does not fit its arguments shows what does not fit as written, and fills
+// the rest, from a message id and from a literal format alike, and each is reported once.
 TEST(UIText, FormatErrorsShowTheTextAndAreReported) {
     engine::testing::Harness h;
     Zavel::TestSupport::ServerLogCapture capture;
     Zavel::Common::Master::MasterManager::Instance().MergeMessageMaster(
-        {{"fw_text_report_brace", "顔{"}});
+        {{"fw_text_report_brace", "顔{"}, {"fw_text_report_slot", "{0}個と{1}"}});
     UIText* text = MakeText({300, 600});
     const engine::FormatArg one[] = {engine::FormatArg(1)};
 
@@ -198,10 +198,14 @@ TEST(UIText, FormatErrorsShowTheTextAndAreReported) {
     EXPECT_EQ(text->GetViewText(), "目{1}");
     EXPECT_FALSE(text->MessageMasterId());
     text->SetText("目{1}", one);
+    text->SetTextFromMessageMasterId("fw_text_report_slot", one);
+    EXPECT_EQ(text->GetViewText(), "1個と{1}");
+    EXPECT_EQ(text->MessageMasterId(), "fw_text_report_slot");
 
-    ASSERT_EQ(capture.reports.size(), 2u);
+    ASSERT_EQ(capture.reports.size(), 3u);
     using Tag = Zavel::Common::Error::ServerLog::Request::Tag;
     EXPECT_EQ(capture.reports[0].tag, Tag::NotHandleException);
     EXPECT_NE(capture.reports[0].message.find("fw_text_report_brace"), std::string::npos);
     EXPECT_NE(capture.reports[1].message.find("目{1}"), std::string::npos);
+    EXPECT_NE(capture.reports[2].message.find("argument 1 missing"), std::string::npos);
 }

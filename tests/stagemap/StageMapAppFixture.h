@@ -51,7 +51,9 @@ inline constexpr engine::Vec2 kStageMapScreenMiddle{320, 700};
 
 class StageMapAppFixture : public Zavel::TestSupport::ContentAppFixture {
 protected:
-    explicit StageMapAppFixture(const char* name) : ContentAppFixture(name) {
+    // `fixtureFolder`: the server's fixtures, the project's when empty.
+    explicit StageMapAppFixture(const char* name, const std::filesystem::path& fixtureFolder = {})
+        : ContentAppFixture(name, fixtureFolder) {
         // The real home and stage map in place of their stand-ins, as the app registers them.
         AreaMap::AreaMapScene::Register(harness.GetRuntime().Scenes());
         StageMapScene::Register(harness.GetRuntime().Scenes());

@@ -960,6 +960,7 @@ TEST_F(StageMapArrivalTest, TheArrivalGetsTheStarThePlayReachedAndTheNextVisitKe
     harness.StepFrames(10);
     EXPECT_EQ(Sent("stageMap/infoPopup"), 1u);
     EXPECT_EQ(InfoPopup()->starCountText->GetText(), "1 / 3");
+    EXPECT_EQ(InfoPopup()->titleText->GetViewText(), "第1部 つみかさねの丘");
     Tap(ScreenCentreOf(InfoPopup()->closeButton->Owner()));
     harness.StepFrames(2);
     EXPECT_EQ(InfoPopup(), nullptr);

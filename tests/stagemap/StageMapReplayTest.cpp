@@ -10,6 +10,9 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
+#include "Common/Loading/LoadingManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/StageMap/StageMapFrame.h"
@@ -168,6 +171,36 @@ TEST_F(StageMapReplayTest, ASceneCardStageReplaysItsCutin) {
     harness.StepFrames(10);
     EXPECT_EQ(ClearText(), nullptr) << "a scene-card stage tells its cut-in only";
     EXPECT_EQ(Sent("stageMap/textEffect"), 0u);
+}
+
+// The server's replay title names a second slot the game has no argument for: the bar still
+// names the map, and the slot stands as the server wrote it.
+class StageMapReplayServerTextTest : public StageMapAppFixture {
+protected:
+    StageMapReplayServerTextTest()
+        : StageMapAppFixture(
+              "stage_map_replay_text",
+              PatchedFixtures("replay_title_" + std::to_string(::getpid()), "message_master.json",
+                              R"("G_stageMap_replay_title": "{0} 回想モード")",
+                              R"("G_stageMap_replay_title": "{0} 回想モード{1}")")
+                  .fixtureFolder) {}
+};
+
+TEST_F(StageMapReplayServerTextTest, ATitleWithAnExtraSlotStillNamesTheMap) {
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    StageMapScene* scene = EnterTheFirstMap(true);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(Settle(
+        [] { return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0; }));
+    Tap(ScreenCentreOf(scene->Frame()->replayButton->Owner()));
+    const auto bar = [] { return engine::SceneObject::FindFirstActive<StageMapReplayFrame>(); };
+    ASSERT_TRUE(harness.StepUntil([&] { return bar() != nullptr; }, 120));
+    harness.StepFrames(2);
+    EXPECT_EQ(bar()->titleText->GetViewText(), "はじまりの森 回想モード{1}");
+    // The bar is whole: its end button brings the map back.
+    Tap(ScreenCentreOf(bar()->finishButton->Owner()));
+    harness.StepFrames(2);
+    EXPECT_FALSE(scene->IsReplayMode());
 }
 
 }  // namespace

@@ -210,6 +210,16 @@ TEST_F(StageMapStageKindsTest, EachKindStandsByItsTemplateAndTheSecretAndTheEndi
     harness.StepFrames(2);
     TestSupport::ExpectPixel(backend, ScreenPointOf(*scene, "stage_903_04"), kGround);
 
+    // The map stands outside the story's parts: its info popup's title is its name alone.
+    ASSERT_TRUE(Settle(
+        [] { return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0; }));
+    Tap(ScreenCentreOf(scene->Frame()->infoButton->Owner()));
+    ASSERT_TRUE(Settle([] { return InfoPopup() != nullptr; }));
+    harness.StepFrames(10);
+    EXPECT_EQ(InfoPopup()->titleText->GetViewText(), "ひみつの洞くつ");
+    Tap(ScreenCentreOf(InfoPopup()->closeButton->Owner()));
+    ASSERT_TRUE(Settle([] { return InfoPopup() == nullptr; }));
+
     // A clear of stage 1 opens stages 2 and 3 and brings the secret stage out, locked.
     ASSERT_NO_FATAL_FAILURE(ClearStage("stage_903_01", 1000, kMap));
     scene = ReenterTheMap(*scene);

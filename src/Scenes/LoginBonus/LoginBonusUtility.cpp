@@ -8,7 +8,6 @@
 #include "Scenes/Common/Dialog/ItemDialog.h"
 #include "engine/core/log.h"
 #include "engine/text/format.h"
-#include "engine/text/format_error.h"
 
 namespace Zavel::Scenes::LoginBonus {
 
@@ -20,15 +19,9 @@ std::string masterText(const std::string& id) {
     return MasterManager::Instance().GetMessageMasterText(id);
 }
 
-// The master's text with the item's name and quantity; a text that does not fit its arguments
-// is shown as written.
+// The master's text with the item's name and quantity.
 std::string itemText(const char* id, const LoginBonusUtility::ItemData& item) {
-    const std::string format = masterText(id);
-    try {
-        return engine::Format(format, masterText(item.name), item.qty);
-    } catch (const engine::FormatError&) {
-        return format;
-    }
+    return engine::Format(masterText(id), masterText(item.name), item.qty);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/UIComponents/UITouchArea/UITouchArea.h"
 #include "Common/Utility/SetActiveIfPresent.h"
-#include "Scenes/Common/Utility/MessageText.h"
 #include "Scenes/StageMap/StageMapMessageText.h"
 #include "Scenes/StageMap/StageMapPopupOpening.h"
 #include "engine/core/clone_map.h"
@@ -89,10 +88,15 @@ void StageMapInfoPopup::initialize(const StageMapInfoData& response,
     onCloseCallback = std::move(onClose);
     setTabs(response.isShowHardTab);
     if (titleText) {
-        // A map outside the story's parts (the ranking's, the secret one) has no part name.
-        titleText->SetTextFromMessageMasterIdFormat(
-            "G_stageMap_info_title", Common::Utility::MessageTextOrEmpty(response.partNameMsgId),
-            MasterText(response.stageMapNameMsgId));
+        // A map outside the story's parts (the ranking's, the secret one) has no part name:
+        // its title is the map's name alone, without the space the title's text puts between.
+        if (response.partNameMsgId.empty()) {
+            titleText->SetText(MasterText(response.stageMapNameMsgId));
+        } else {
+            titleText->SetTextFromMessageMasterIdFormat("G_stageMap_info_title",
+                                                        MasterText(response.partNameMsgId),
+                                                        MasterText(response.stageMapNameMsgId));
+        }
     }
     if (closeButton) {
         engine::Ref<StageMapInfoPopup> self(this);

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/text/format_error.h"
+#include "engine/text/format_fault.h"
 
 namespace engine {
 namespace {
@@ -63,6 +63,7 @@ TEST(Format, Items) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
         EXPECT_EQ(Format(c.format, c.args), c.expected);
+        EXPECT_FALSE(FormatWithFault(c.format, c.args).fault);
     }
 }
 
@@ -72,33 +73,67 @@ TEST(Format, VariadicFormMatchesTheListForm) {
     EXPECT_EQ(Format("{{}}"), "{}");
 }
 
-TEST(Format, MalformedFormatsThrow) {
+// Message texts come from the server: what does not fit its arguments stays as written and
+// the rest of the text is still filled, and the first fault is told to the caller.
+TEST(Format, WhatDoesNotFitStaysAsWrittenAndIsTold) {
     struct Case {
         const char* format;
         std::vector<FormatArg> args;
+        const char* expected;
     };
     const Case cases[] = {
-        {"{", {}},           {"{0", {1}},        {"{0:00", {1}},       {"{0,5", {1}},
-        {"}", {}},           {"a}b", {}},        {"{0}}", {1}},        {"{0}", {}},
-        {"{1}", {1}},        {"{}", {1}},        {"{a}", {1}},         {"{-1}", {1}},
-        {"{ 0}", {1}},       {"{0 x}", {1}},     {"{0,}", {1}},        {"{0,x}", {1}},
-        {"{0:{1}}", {1, 2}}, {"{1000000}", {1}}, {"{0,1000000}", {1}}, {"{0:N0}", {1}},
+        // more slots than arguments
+        {"{0}と{1}", {1}, "1と{1}"},
+        {"{0}", {}, "{0}"},
+        {"{2:#,0}個 {0}", {5, 6}, "{2:#,0}個 5"},
+        {"{1,4}|{0}", {"a"}, "{1,4}|a"},
+        // out of order, and a missing slot between
+        {"{2}{0}", {"a", "b"}, "{2}a"},
+        // braces that start no slot
+        {"{", {}, "{"},
+        {"顔{", {}, "顔{"},
+        {"}", {}, "}"},
+        {"a}b", {}, "a}b"},
+        {"{0}}", {1}, "1}"},
+        {"{}", {1}, "{}"},
+        {"{a}", {1}, "{a}"},
+        {"{-1}", {1}, "{-1}"},
+        {"{ 0}", {1}, "{ 0}"},
+        {"{0 x}", {1}, "{0 x}"},
+        {"{0,}", {1}, "{0,}"},
+        {"{0,x}", {1}, "{0,x}"},
+        {"{\"id\":{0}}", {7}, "{\"id\":7}"},
+        {"(^_^){ {0}", {3}, "(^_^){ 3"},
+        // unclosed, and a slot after a stray brace still filled
+        {"{0", {1}, "{0"},
+        {"{0:00", {1}, "{0:00"},
+        {"{0,5", {1}, "{0,5"},
+        {"{x{0}", {1}, "{x1"},
+        {"{0:{1}}", {1, 2}, "{0:2}"},
+        // numbers too large for an index or an alignment, a pattern that cannot be applied
+        {"{1000000}", {1}, "{1000000}"},
+        {"{0,1000000}", {1}, "{0,1000000}"},
+        {"{0:N0}円", {1}, "{0:N0}円"},
+        {"{0:N0}{0}", {1}, "{0:N0}1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        EXPECT_THROW(Format(c.format, c.args), FormatError);
+        EXPECT_EQ(Format(c.format, c.args), c.expected);
+        const FormattedText told = FormatWithFault(c.format, c.args);
+        EXPECT_EQ(told.text, c.expected);
+        EXPECT_TRUE(told.fault);
     }
 }
 
-TEST(Format, ErrorsSayWhatAndWhere) {
-    try {
-        Format("a{0} b{1}", 5);
-        FAIL() << "expected a FormatError";
-    } catch (const FormatError& error) {
-        const std::string message = error.what();
-        EXPECT_NE(message.find("offset 6"), std::string::npos) << message;
-        EXPECT_NE(message.find("argument 1 missing (1 given)"), std::string::npos) << message;
-    }
+TEST(Format, TheFirstFaultSaysWhatAndWhere) {
+    const FormattedText told = FormatWithFault("a{0} b{1} }", std::vector<FormatArg>{5});
+    EXPECT_EQ(told.text, "a5 b{1} }");
+    ASSERT_TRUE(told.fault);
+    EXPECT_NE(told.fault->find("offset 6"), std::string::npos) << *told.fault;
+    EXPECT_NE(told.fault->find("argument 1 missing (1 given)"), std::string::npos) << *told.fault;
+    const FormattedText unclosed = FormatWithFault("ab{0", std::vector<FormatArg>{5});
+    ASSERT_TRUE(unclosed.fault);
+    EXPECT_NE(unclosed.fault->find("unclosed '{'"), std::string::npos) << *unclosed.fault;
 }
 
 }  // namespace

@@ -10,8 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/font.h"
-#include "engine/text/format.h"
-#include "engine/text/format_error.h"
+#include "engine/text/format_fault.h"
 #include "engine/text/utf.h"
 #include "engine/ui/rect_transform.h"
 
@@ -129,21 +128,20 @@ void UIText::SetMessageMasterId(const std::optional<std::string>& id) {
     }
 }
 
-// A message text with a stray brace comes from the server; showing it as written is better
-// than failing the caller, and it is reported once per text.
+// A message text with a stray brace or a slot the caller has no argument for comes from the
+// server; what does not fit is shown as written, and it is reported once per text.
 std::string UIText::formatOrRaw(std::string_view format,
                                 std::span<const engine::FormatArg> formatArgs,
                                 std::string_view reportKey) const {
-    try {
-        return engine::Format(format, formatArgs);
-    } catch (const engine::FormatError& e) {
+    engine::FormattedText formatted = engine::FormatWithFault(format, formatArgs);
+    if (formatted.fault) {
         const std::string message =
-            "UIText format error [" + std::string(reportKey) + "] " + e.what();
+            "UIText format error [" + std::string(reportKey) + "] " + *formatted.fault;
         engine::Log::Error(message);
         Error::ServerLog::SendError(Error::ServerLog::Request::Tag::NotHandleException, message,
                                     Error::ServerLog::ExcludeType::TagAndMessageEqual);
-        return std::string(format);
     }
+    return std::move(formatted.text);
 }
 
 void UIText::SetTextWithEllipsisWhenOverflow(std::string_view text, std::string_view ellipsis) {

@@ -2,7 +2,7 @@
 
 #include "Common/Error/ServerLog.h"
 #include "Common/Master/MasterManager.h"
-#include "engine/text/format_error.h"
+#include "engine/text/format_fault.h"
 
 namespace Zavel::Scenes::Common::Utility {
 
@@ -10,14 +10,13 @@ std::string MessageText(const std::string& id, std::span<const engine::FormatArg
     namespace Error = Zavel::Common::Error;
     const std::string format =
         Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(id);
-    try {
-        return engine::Format(format, args);
-    } catch (const engine::FormatError& e) {
+    engine::FormattedText formatted = engine::FormatWithFault(format, args);
+    if (formatted.fault) {
         Error::ServerLog::SendError(Error::ServerLog::Request::Tag::NotHandleException,
-                                    "message text " + id + ": " + e.what(),
+                                    "message text " + id + ": " + *formatted.fault,
                                     Error::ServerLog::ExcludeType::TagAndMessageEqual);
-        return format;
     }
+    return std::move(formatted.text);
 }
 
 std::string MessageTextOrEmpty(const std::string& id) {

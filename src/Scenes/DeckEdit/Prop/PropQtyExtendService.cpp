@@ -73,6 +73,13 @@ void PropQtyExtendService::OpenDialog(const PropUserData& propUser,
     }
     const PropUserModel holdings(propUser);
     const std::int64_t gems = holdings.CalcGemQtyAfterPaid(0);
+    // A cost the gems cannot pay is told at once: a confirmation would show a balance below
+    // zero and ask for a spend that cannot happen.
+    if (const std::int64_t after = holdings.CalcGemQtyAfterPaid(qtyExtendData.costGemQty);
+        after < 0) {
+        Scenes::Common::Header::OpenGemShortageDialog(-after);
+        return;
+    }
     std::vector<engine::SceneObject*> rows;
     if (auto* row = Scenes::Common::Icon::UIItemQtyBeforeAfter::LoadTemplate()) {
         // The server stops at the maximum: a last step that would pass it shows the maximum.
@@ -102,13 +109,7 @@ void PropQtyExtendService::OpenDialog(const PropUserData& propUser,
     const std::array<engine::FormatArg, 1> cost{qtyExtendData.costGemQty};
     Scenes::Common::Dialog::CurrencyConsumeDialog::Create(
         "", texts.CreateText(PropMsgId::G_prop_extend_confirm_msg, cost),
-        [holdings, qtyExtendData, onComplete = std::move(onComplete),
-         onError = std::move(onError)] {
-            const std::int64_t after = holdings.CalcGemQtyAfterPaid(qtyExtendData.costGemQty);
-            if (after < 0) {
-                Scenes::Common::Header::OpenGemShortageDialog(-after);
-                return;
-            }
+        [qtyExtendData, onComplete = std::move(onComplete), onError = std::move(onError)] {
             sendExtension(qtyExtendData, onComplete, onError);
         },
         rows);

@@ -1,10 +1,12 @@
 #include "Scenes/Game/PropItem/AbilityParamBase.h"
 
+#include <array>
+#include <utility>
+
 #include "Common/Master/MasterManager.h"
 #include "Scenes/Game/PropItem/AbilityParamUtility.h"
 #include "engine/core/log.h"
-#include "engine/text/format.h"
-#include "engine/text/format_error.h"
+#include "engine/text/format_fault.h"
 #include "engine/text/number_format.h"
 
 namespace Zavel::Scenes::Game::PropItem {
@@ -18,13 +20,13 @@ std::string AbilityParamBase::GetParamUnitString() const {
     const std::string format =
         Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(
             std::string(AbilityParamUnitMessageIds[unit]));
-    // The format is server text: one with a stray brace is shown as written.
-    try {
-        return engine::Format(format, value);
-    } catch (const engine::FormatError& e) {
-        engine::Log::Error("ability unit format error: " + std::string(e.what()));
-        return format;
+    // The format is server text: what does not fit is shown as written.
+    const std::array<engine::FormatArg, 1> args{value};
+    engine::FormattedText formatted = engine::FormatWithFault(format, args);
+    if (formatted.fault) {
+        engine::Log::Error("ability unit format error: " + *formatted.fault);
     }
+    return std::move(formatted.text);
 }
 
 std::string AbilityParamBase::GetDisplaySkillParamText(std::string_view skillType,

@@ -116,6 +116,12 @@ void UIStagecharaMassPopup::onEasy() {
     const std::int64_t price = std::max<std::int32_t>(mass->easyGemQty, 0);
     const auto user = Zavel::Common::User::UserManager::Instance().UserData();
     const std::int64_t held = user ? user->GetTotalFuboGem() : 0;
+    // A price the gems cannot pay is told at once: a confirmation would show a balance below
+    // zero and ask for a spend that cannot happen.
+    if (held < price) {
+        Scenes::Common::Header::OpenGemShortageDialog(price - held);
+        return;
+    }
     std::vector<engine::SceneObject*> rows;
     if (auto* row = Scenes::Common::Icon::UIItemQtyBeforeAfter::LoadTemplate()) {
         const auto& items =
@@ -129,11 +135,7 @@ void UIStagecharaMassPopup::onEasy() {
     engine::Ref<UIStagecharaMassPopup> self(this);
     Scenes::Common::Dialog::CurrencyConsumeDialog::Create(
         "", Scenes::Common::Utility::MessageText("G_Cstage_Easy_0001", cost),
-        [self, held, price, card = charaCardId, massId = mass->massId, bought = onShowMassEasy] {
-            if (held < price) {
-                Scenes::Common::Header::OpenGemShortageDialog(price - held);
-                return;
-            }
+        [self, card = charaCardId, massId = mass->massId, bought = onShowMassEasy] {
             // The board's action keeps the record: the popup may be gone when the answer comes.
             Http::HttpManager::SendRequest<Http::Protocol::StagecharaEasyRequest,
                                            Http::Protocol::StagecharaNoDataResponse>(

@@ -7,8 +7,7 @@
 #include "Common/Master/MasterManager.h"
 #include "Scenes/Common/Dialog/UsePointUpResultDialog.h"
 #include "engine/core/log.h"
-#include "engine/text/format.h"
-#include "engine/text/format_error.h"
+#include "engine/text/format_fault.h"
 
 namespace Zavel::Scenes::Common::PuzzleResult::Popup {
 
@@ -20,14 +19,14 @@ using Zavel::Common::Network::Http::Protocol::Data::ItemType;
 constexpr const char* kNoMainText =
     "熟練度LvUpポップアップのメインテキストの説明文が設定されていません";
 
-// A message text with a stray brace comes from the server: shown as written.
+// A message text with a stray brace comes from the server: what does not fit is shown as
+// written.
 std::string FormatOrRaw(const std::string& format, std::span<const engine::FormatArg> args) {
-    try {
-        return engine::Format(format, args);
-    } catch (const engine::FormatError& e) {
-        engine::Log::Error(std::string("use-point reward text: ") + e.what());
-        return format;
+    engine::FormattedText formatted = engine::FormatWithFault(format, args);
+    if (formatted.fault) {
+        engine::Log::Error("use-point reward text: " + *formatted.fault);
     }
+    return std::move(formatted.text);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "engine/animation/tweens.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/format.h"
-#include "engine/text/format_error.h"
 
 namespace Zavel::Scenes::Common::PuzzleResult::UIComponents {
 
@@ -112,11 +111,7 @@ void UICharaCardUsePoint::openDetailDialog() const {
         if (!text) {
             continue;
         }
-        try {
-            body += engine::Format(line, *text, points);
-        } catch (const engine::FormatError&) {
-            body += line;
-        }
+        body += engine::Format(line, *text, points);
     }
     Zavel::Common::Dialog::SystemDialog::CreateOkDialog(title.c_str(), body.c_str(), nullptr);
 }
