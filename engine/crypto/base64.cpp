@@ -1,7 +1,9 @@
 #include "engine/crypto/base64.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/crypto/crypto_error.h"
 
@@ -9,6 +11,19 @@ namespace engine {
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The two characters of every 12 bits: half the lookups and stores of one at a time, on the
+// tens of kilobytes of an answer.
+constexpr std::array<char, 2 * 4096> MakePairTable() {
+    std::array<char, 2 * 4096> table{};
+    for (std::size_t i = 0; i < 4096; ++i) {
+        table[2 * i] = kAlphabet[i >> 6];
+        table[2 * i + 1] = kAlphabet[i & 63];
+    }
+    return table;
+}
+
+constexpr std::array<char, 2 * 4096> kPairs = MakePairTable();
 
 constexpr std::int8_t kInvalid = -1;
 constexpr std::int8_t kSpace = -2;
@@ -39,10 +54,9 @@ std::string Base64Encode(ByteView bytes) {
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
         const std::uint32_t group = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        *out++ = kAlphabet[(group >> 18) & 63];
-        *out++ = kAlphabet[(group >> 12) & 63];
-        *out++ = kAlphabet[(group >> 6) & 63];
-        *out++ = kAlphabet[group & 63];
+        std::memcpy(out, &kPairs[2 * (group >> 12)], 2);
+        std::memcpy(out + 2, &kPairs[2 * (group & 4095)], 2);
+        out += 4;
     }
     const std::size_t rest = bytes.size() - i;
     if (rest > 0) {

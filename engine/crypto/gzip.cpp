@@ -31,9 +31,10 @@ void Refill(z_stream& stream, ByteView input, std::size_t& fed) {
 // building and freeing it every time cost more than compressing a small request.
 class Compressor {
 public:
-    explicit Compressor(int level) {
-        if (deflateInit2(&stream, level, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY) !=
-            Z_OK) {
+    // `memoryLevel` sizes the match table, which each reset clears.
+    explicit Compressor(int level, int memoryLevel = 8) {
+        if (deflateInit2(&stream, level, Z_DEFLATED, kGzipWindowBits, memoryLevel,
+                         Z_DEFAULT_STRATEGY) != Z_OK) {
             throw CompressionError("gzip: cannot start the compressor");
         }
     }
@@ -174,6 +175,11 @@ Decompressor& ThreadDecompressor() {
 }  // namespace
 
 Bytes Gzip(ByteView plain, GzipEffort effort) {
+    if (effort == GzipEffort::Stored) {
+        // Stored blocks look nothing up: the smallest match table, cleared at each reset.
+        thread_local Compressor stored(Z_NO_COMPRESSION, 1);
+        return stored.Compress(plain);
+    }
     if (effort == GzipEffort::Fastest) {
         thread_local Compressor fastest(Z_BEST_SPEED);
         return fastest.Compress(plain);

@@ -14,9 +14,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// How hard the compressor works: zlib's default level, or its fastest (about three times as
-// fast on text, for a fifth more bytes).
-enum class GzipEffort { Default, Fastest };
+// How hard the compressor works: zlib's default level, its fastest (about three times as
+// fast on text, for a fifth more bytes), or not at all (the bytes kept as they are in stored
+// blocks, a tenth of the fastest's time on a kilobyte).
+enum class GzipEffort { Default, Fastest, Stored };
 
 // One gzip member (RFC 1952).
 Bytes Gzip(ByteView plain, GzipEffort effort = GzipEffort::Default);

@@ -11,10 +11,16 @@ namespace localserver {
 
 namespace {
 
+// Below this a piece is stored as it is: compressing a kilobyte cost some 13 µs, against a
+// microsecond or two for carrying the bytes it would have saved across loopback.
+constexpr std::size_t kCompressedFrom = 4 * 1024;
+
 // The fastest compression: answers cross loopback, where a fifth more bytes cost nothing and
 // the default level was most of the server's time on the title's answer.
-engine::Bytes GzipFast(std::string_view plain) {
-    return engine::Gzip(engine::AsBytes(plain), engine::GzipEffort::Fastest);
+engine::Bytes GzipForLoopback(std::string_view plain) {
+    return engine::Gzip(engine::AsBytes(plain), plain.size() < kCompressedFrom
+                                                    ? engine::GzipEffort::Stored
+                                                    : engine::GzipEffort::Fastest);
 }
 
 std::string Seal(const engine::Bytes& gzipped, std::string_view key) {
@@ -24,15 +30,15 @@ std::string Seal(const engine::Bytes& gzipped, std::string_view key) {
 }  // namespace
 
 std::string EncipherText(std::string_view plain, std::string_view key) {
-    return Seal(GzipFast(plain), key);
+    return Seal(GzipForLoopback(plain), key);
 }
 
 std::string EncipherAnswer(std::string_view answer, const SharedAnswerPart& part,
                            std::size_t partAt, std::string_view key) {
     // Gzip readers inflate members one after another into one text.
-    engine::Bytes gzipped = GzipFast(answer.substr(0, partAt));
+    engine::Bytes gzipped = GzipForLoopback(answer.substr(0, partAt));
     gzipped.insert(gzipped.end(), part.gzipped.begin(), part.gzipped.end());
-    const engine::Bytes after = GzipFast(answer.substr(partAt + part.text.size()));
+    const engine::Bytes after = GzipForLoopback(answer.substr(partAt + part.text.size()));
     gzipped.insert(gzipped.end(), after.begin(), after.end());
     return Seal(gzipped, key);
 }

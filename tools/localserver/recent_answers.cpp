@@ -15,7 +15,8 @@ void RecentAnswers::Remember(std::int32_t userNo, const std::string& envelopeDig
         return;
     }
     // In the call's transaction, as the answer is: an answer never names a part not stored.
-    if (answer.part != nullptr) {
+    // Looked up first: binding the part's text copied its 60 KB at every call, to be dropped.
+    if (answer.part != nullptr && !HasPart(answer.part->digest)) {
         Statement(database,
                   "INSERT INTO answer_part (digest, text) VALUES (?, ?)"
                   " ON CONFLICT (digest) DO NOTHING")
@@ -45,6 +46,12 @@ void RecentAnswers::Remember(std::int32_t userNo, const std::string& envelopeDig
             .Bind(3, static_cast<std::int64_t>(held))
             .Run();
     }
+}
+
+bool RecentAnswers::HasPart(const std::string& digest) const {
+    Statement select(database, "SELECT 1 FROM answer_part WHERE digest = ?");
+    select.Bind(1, digest);
+    return select.Step();
 }
 
 std::optional<std::string> RecentAnswers::Find(const std::string& envelopeDigest,

@@ -31,6 +31,8 @@ public:
     static constexpr int kPruneEvery = 32;
 
 private:
+    bool HasPart(const std::string& digest) const;
+
     Database& database;
     std::size_t perPlayer;
     std::size_t withoutPlayer;

@@ -32,7 +32,7 @@ TEST(Gzip, WritesAGzipMember) {
 
 // Sizes around the 1,024-byte inflate chunk, at either effort: nothing lost, nothing added.
 TEST(Gzip, RoundTripsAroundTheChunkSize) {
-    for (GzipEffort effort : {GzipEffort::Default, GzipEffort::Fastest}) {
+    for (GzipEffort effort : {GzipEffort::Default, GzipEffort::Fastest, GzipEffort::Stored}) {
         for (std::size_t size : {0, 1, 1023, 1024, 1025, 2048, 3072, 100'000}) {
             const Bytes plain = Pattern(size);
             EXPECT_EQ(Gunzip(Gzip(plain, effort), kNoCap), plain) << size;
