@@ -470,6 +470,16 @@ TEST_F(GachaRoadTest, TheSceneCarouselPagesByDragAndArrowAndItsButtonsFollow) {
     EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0002");
     const UI::UISceneGachaPanel& scene = *view->scenePanel;
     EXPECT_TRUE(scene.playButtonMulti->Owner().ActiveSelf());
+    // The scene opens without waiting for its banners' pictures, which a loaded machine brings
+    // later: the shot below needs them in.
+    ASSERT_TRUE(Pump([&scroll] {
+        for (const auto& banner : scroll.BannerList()) {
+            if (!banner->bannerImage->GetSprite()) {
+                return false;
+            }
+        }
+        return true;
+    }));
 
     // Half the carousel's width dragged to the left brings the ticket gacha in, and its
     // buttons with it.
