@@ -49,7 +49,7 @@ public:
             KeyIndex::kNone) {
             return false;
         }
-        index.Add(hash, last, hashAt);
+        index.Add(hash, last);
         return true;
     }
 
