@@ -1,7 +1,10 @@
 // Reading and writing a 1 MB answer, a message master of 10,000 entries, with
 // the game's converter and with nlohmann-json, both into the same typed map; reading
-// is also measured at 0.1 and 10 MB, to show how it grows with the answer.
+// is also measured at 0.1 and 10 MB, to show how it grows with the answer, and beside
+// RapidJSON's document, the quickest common reader, converted into the same map.
 #include <benchmark/benchmark.h>
+
+#include <rapidjson/document.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -81,6 +84,28 @@ void NlohmannRead(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(NlohmannRead)->Apply(AnswerSizes)->Unit(benchmark::kMillisecond);
+
+void RapidJsonRead(benchmark::State& state) {
+    const std::string text = TextOf(state);
+    for (auto _ : state) {
+        rapidjson::Document json;
+        json.Parse(text.data(), text.size());
+        if (json.HasParseError() || !json.IsObject()) {
+            state.SkipWithError("RapidJSON refused the answer");
+            break;
+        }
+        const auto& messages = json["msgMast"];
+        MessageMasterAnswer answer;
+        answer.msgMast.Reserve(messages.MemberCount());
+        for (const auto& [id, message] : messages.GetObject()) {
+            answer.msgMast.Set(std::string(id.GetString(), id.GetStringLength()),
+                               std::string(message.GetString(), message.GetStringLength()));
+        }
+        benchmark::DoNotOptimize(answer);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(RapidJsonRead)->Apply(AnswerSizes)->Unit(benchmark::kMillisecond);
 
 void ZavelWrite(benchmark::State& state) {
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 #include "Common/Json/JsonReader.h"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -49,7 +50,7 @@ public:
             KeyIndex::kNone) {
             return false;
         }
-        index.Add(hash, last, hashAt);
+        index.Add(hash, last);
         return true;
     }
 
@@ -252,14 +253,25 @@ private:
         array.resize(count);
     }
 
+    // The first `c` in [from, to), else `to`.
+    std::size_t Find(char c, std::size_t from, std::size_t to) const {
+        const void* at = std::memchr(text.data() + from, c, to - from);
+        return at ? static_cast<std::size_t>(static_cast<const char*>(at) - text.data()) : to;
+    }
+
+    // Runs of plain bytes are found by the library's block scans. The next quote is searched
+    // for again only once the reader has passed it (an escaped quote), so that a text of
+    // many escapes is still read in one pass.
     void ReadString(std::string& out) {
         ++pos;
         out.clear();
+        std::size_t quote = Find('"', pos, text.size());
         for (;;) {
             const std::size_t start = pos;
-            while (pos < text.size() && text[pos] != '"' && text[pos] != '\\') {
-                ++pos;
+            if (quote < pos) {
+                quote = Find('"', pos, text.size());
             }
+            pos = Find('\\', pos, quote);
             out.append(text, start, pos - start);
             if (AtEnd()) {
                 FormatError();

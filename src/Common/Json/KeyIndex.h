@@ -4,12 +4,15 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Zavel::Common::Json {
 
 // The indices of a vector's entries by the hashes of their keys, so that the vector alone
 // holds the keys: open addressing, at most half full, one allocation however many keys.
+// Each slot keeps its key's hash beside the index, so that a probe reads an entry only when
+// the hashes agree, and the table grows without hashing its keys again.
 class KeyIndex {
 public:
     static constexpr std::uint32_t kNone = ~std::uint32_t{0};
@@ -19,53 +22,70 @@ public:
     // The index of the key with this hash for which matches(index) holds, or kNone.
     template <class Matches>
     std::uint32_t Find(std::size_t hash, Matches&& matches) const {
+        const std::uint32_t tag = Tag(hash);
         const std::size_t mask = slots.size() - 1;
-        for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
-            const std::uint32_t slot = slots[s];
-            if (slot == 0) {
+        for (std::size_t s = tag & mask;; s = (s + 1) & mask) {
+            const Slot slot = slots[s];
+            if (slot.index == 0) {
                 return kNone;
             }
-            if (matches(slot - 1)) {
-                return slot - 1;
+            if (slot.tag == tag && matches(slot.index - 1)) {
+                return slot.index - 1;
             }
         }
     }
 
-    // Adds index, the next one, of a key known to be absent; when the table fills up it is
-    // built anew from hashAt(i) of every index up to it.
-    template <class HashAt>
-    void Add(std::size_t hash, std::uint32_t index, HashAt&& hashAt) {
+    // Adds index, the next one, of a key known to be absent.
+    void Add(std::size_t hash, std::uint32_t index) {
         const std::size_t count = std::size_t{index} + 1;
         if (count > Room()) {
-            Rebuild(count, count * 2, hashAt);
-        } else {
-            place(hash, index);
+            grow(count * 2);
         }
+        place(Tag(hash), index);
     }
 
-    // How many keys fit before the table is built anew.
+    // How many keys fit before the table grows.
     std::size_t Room() const { return slots.size() / 2; }
 
     // Indexes the first count entries, with room for at least room keys.
     template <class HashAt>
     void Rebuild(std::size_t count, std::size_t room, HashAt&& hashAt) {
-        slots.assign(std::bit_ceil(std::max<std::size_t>(room * 2, 32)), 0);
+        slots.assign(SlotsFor(room), Slot{});
         for (std::uint32_t i = 0; i < count; ++i) {
-            place(hashAt(i), i);
+            place(Tag(hashAt(i)), i);
         }
     }
 
 private:
-    void place(std::size_t hash, std::uint32_t index) {
-        const std::size_t mask = slots.size() - 1;
-        std::size_t s = hash & mask;
-        while (slots[s] != 0) {
-            s = (s + 1) & mask;
-        }
-        slots[s] = index + 1;
+    struct Slot {
+        std::uint32_t tag = 0;    // the low half of the key's hash
+        std::uint32_t index = 0;  // index + 1; 0 is free
+    };
+
+    static std::uint32_t Tag(std::size_t hash) { return static_cast<std::uint32_t>(hash); }
+    static std::size_t SlotsFor(std::size_t room) {
+        return std::bit_ceil(std::max<std::size_t>(room * 2, 32));
     }
 
-    std::vector<std::uint32_t> slots;  // index + 1; 0 is free
+    void grow(std::size_t room) {
+        const std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(SlotsFor(room)));
+        for (const Slot& slot : old) {
+            if (slot.index != 0) {
+                place(slot.tag, slot.index - 1);
+            }
+        }
+    }
+
+    void place(std::uint32_t tag, std::uint32_t index) {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t s = tag & mask;
+        while (slots[s].index != 0) {
+            s = (s + 1) & mask;
+        }
+        slots[s] = Slot{tag, index + 1};
+    }
+
+    std::vector<Slot> slots;
 };
 
 }  // namespace Zavel::Common::Json

@@ -67,7 +67,7 @@ private:
         entries.emplace_back(std::forward<Key>(key), std::move(value));
         const auto added = static_cast<std::uint32_t>(entries.size() - 1);
         if (!index.Empty()) {
-            index.Add(hash, added, [&](std::uint32_t at) { return hashAt(at); });
+            index.Add(hash, added);
         } else if (entries.size() > kLinearLimit) {
             index.Rebuild(entries.size(), entries.size() * 2,
                           [&](std::uint32_t at) { return hashAt(at); });
