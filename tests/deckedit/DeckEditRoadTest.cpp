@@ -47,6 +47,7 @@
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/DeckEdit/CardResultEffectPopup.h"
 #include "Scenes/Common/DeckEdit/GrowthConfirmDialog.h"
+#include "Scenes/Common/DeckEdit/UIExpGaugeAnimation.h"
 #include "Scenes/Common/Dialog/CurrencyConsumeDialog.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
@@ -599,6 +600,39 @@ protected:
         Tap(ScreenPoint(confirm->cancelButton->Owner()));
         ASSERT_EQ(Find<CardGrowthItemSelectDialog>(), dialog) << "the choice is shown again";
     }
+    // The result's card, every picture of it (turned as it is), stands clear of the headline
+    // above it and of the gauge below it.
+    static void ExpectTheCardBetweenTheHeadlineAndTheGauge(
+        const Scenes::Common::DeckEdit::CardResultEffectPopup& popup) {
+        float top = -1e9f;
+        float bottom = 1e9f;
+        for (const engine::Image* image :
+             popup.cardArea->GetComponentsInChildren<engine::Image>()) {
+            if (!image->Enabled()) {
+                continue;
+            }
+            for (const engine::Vec3& corner :
+                 engine::RectTransform::Of(image->Owner()).WorldCorners()) {
+                top = std::max(top, corner.y);
+                bottom = std::min(bottom, corner.y);
+            }
+        }
+        ASSERT_LT(bottom, top) << "the card has pictures";
+        engine::SceneObject* headline = nullptr;
+        for (const auto& shown : {popup.expUp, popup.levelUp, popup.rankUp, popup.unlock}) {
+            if (shown->ActiveSelf()) {
+                headline = shown.Get();
+            }
+        }
+        ASSERT_NE(headline, nullptr);
+        const auto& gauge = popup.levelGaugeAnimation->Owner().ActiveSelf()
+                                ? popup.levelGaugeAnimation
+                                : popup.rankGaugeAnimation;
+        EXPECT_LT(top, engine::RectTransform::Of(*headline).WorldCorners()[0].y)
+            << "the card reaches into the headline";
+        EXPECT_GT(bottom, engine::RectTransform::Of(gauge->Owner()).WorldCorners()[2].y)
+            << "the card reaches into the gauge";
+    }
     // The confirmation's OK, the answer's result effect skipped by a tap, looked at by
     // `inspect` when given, and its OK.
     void ConfirmAndCloseTheResult(
@@ -616,6 +650,7 @@ protected:
         Tap(engine::Vec2{320, 900});
         ASSERT_TRUE(harness.StepUntil([&] { return popup->okButton->Owner().ActiveInHierarchy(); },
                                       60 * 5));
+        ExpectTheCardBetweenTheHeadlineAndTheGauge(*popup);
         if (inspect) {
             inspect(*popup);
         }
@@ -2683,7 +2718,15 @@ TEST_F(DeckEditRoadTest, TheDeckCardsLevelRisesWithItemsChosenByTapHoldAndAutoSe
     EXPECT_EQ(Selected(*dialog, "chara_exp_s"), "0");
     EXPECT_EQ(Selected(*dialog, "chara_exp_l"), "2") << "400 needed: two of the strongest";
     Tap(ScreenPoint(dialog->okButton->Owner()));
-    ASSERT_NO_FATAL_FAILURE(ConfirmAndCloseTheResult());
+    ASSERT_NO_FATAL_FAILURE(
+        ConfirmAndCloseTheResult([this](Scenes::Common::DeckEdit::CardResultEffectPopup& popup) {
+            // The headline's foot, under its letters, shows the window, not the card.
+            const engine::Vec2 foot = PointIn(*popup.levelUp, 0.5f, 0.04f);
+            Shot("zavel_deck_edit_level_result.png", [&](engine::SoftwareBackend& shot) {
+                Zavel::TestSupport::ExpectPixel(shot, foot,
+                                                Scenes::Common::Dialog::TemplateParts::FrameColor);
+            });
+        }));
 
     const auto sent = server.Log().EntriesFor("deckEdit/charaCard/useItemExp");
     ASSERT_EQ(sent.size(), 1u);
