@@ -2720,11 +2720,20 @@ TEST_F(DeckEditRoadTest, TheDeckCardsLevelRisesWithItemsChosenByTapHoldAndAutoSe
     Tap(ScreenPoint(dialog->okButton->Owner()));
     ASSERT_NO_FATAL_FAILURE(
         ConfirmAndCloseTheResult([this](Scenes::Common::DeckEdit::CardResultEffectPopup& popup) {
-            // The headline's foot, under its letters, shows the window, not the card.
+            // The headline's foot, under its letters, shows the window, not the card; the
+            // card shows itself (its picture has not come: the white plate), its silhouette
+            // only behind it.
             const engine::Vec2 foot = PointIn(*popup.levelUp, 0.5f, 0.04f);
+            const auto cards =
+                popup.cardArea
+                    ->GetComponentsInChildren<Scenes::Common::CharaCard::UICharaCardLarge>();
+            ASSERT_EQ(cards.size(), 1u);
+            ASSERT_TRUE(cards.front()->cardSilhouette->ActiveSelf());
+            const engine::Vec2 card = ScreenPoint(cards.front()->cardImage->Owner());
             Shot("zavel_deck_edit_level_result.png", [&](engine::SoftwareBackend& shot) {
                 Zavel::TestSupport::ExpectPixel(shot, foot,
                                                 Scenes::Common::Dialog::TemplateParts::FrameColor);
+                Zavel::TestSupport::ExpectPixel(shot, card, engine::Color::White());
             });
         }));
 
