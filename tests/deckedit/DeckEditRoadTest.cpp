@@ -47,6 +47,7 @@
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/DeckEdit/CardResultEffectPopup.h"
 #include "Scenes/Common/DeckEdit/GrowthConfirmDialog.h"
+#include "Scenes/Common/DeckEdit/UIExpGaugeAnimation.h"
 #include "Scenes/Common/Dialog/CurrencyConsumeDialog.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
@@ -68,6 +69,7 @@
 #include "Scenes/DeckEdit/CharaCard/CharaCardModelFactory.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardPanelController.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
+#include "Scenes/DeckEdit/CharaCard/CurrentFrameGrade.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardBase.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardCell.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardInfoPanel.h"
@@ -219,6 +221,8 @@ constexpr engine::Color kRewardRow{0.96f, 0.9f, 0.82f, 1};
 // A scene card's picture, and the thumbnail's plate behind it while none has come.
 constexpr engine::Color kScene001Picture{0.9f, 0.5f, 0.1f, 1};
 constexpr engine::Color kSceneCardPlate{0.8f, 0.88f, 0.98f, 1};
+// A picture whose bundle file a test holds back.
+constexpr engine::Color kHeldPicture{0.3f, 0.5f, 0.9f, 1};
 
 engine::Vec2 PagerDot(int index) {
     return {240.0f + 40.0f * static_cast<float>(index), 238};
@@ -596,6 +600,39 @@ protected:
         Tap(ScreenPoint(confirm->cancelButton->Owner()));
         ASSERT_EQ(Find<CardGrowthItemSelectDialog>(), dialog) << "the choice is shown again";
     }
+    // The result's card, every picture of it (turned as it is), stands clear of the headline
+    // above it and of the gauge below it.
+    static void ExpectTheCardBetweenTheHeadlineAndTheGauge(
+        const Scenes::Common::DeckEdit::CardResultEffectPopup& popup) {
+        float top = -1e9f;
+        float bottom = 1e9f;
+        for (const engine::Image* image :
+             popup.cardArea->GetComponentsInChildren<engine::Image>()) {
+            if (!image->Enabled()) {
+                continue;
+            }
+            for (const engine::Vec3& corner :
+                 engine::RectTransform::Of(image->Owner()).WorldCorners()) {
+                top = std::max(top, corner.y);
+                bottom = std::min(bottom, corner.y);
+            }
+        }
+        ASSERT_LT(bottom, top) << "the card has pictures";
+        engine::SceneObject* headline = nullptr;
+        for (const auto& shown : {popup.expUp, popup.levelUp, popup.rankUp, popup.unlock}) {
+            if (shown->ActiveSelf()) {
+                headline = shown.Get();
+            }
+        }
+        ASSERT_NE(headline, nullptr);
+        const auto& gauge = popup.levelGaugeAnimation->Owner().ActiveSelf()
+                                ? popup.levelGaugeAnimation
+                                : popup.rankGaugeAnimation;
+        EXPECT_LT(top, engine::RectTransform::Of(*headline).WorldCorners()[0].y)
+            << "the card reaches into the headline";
+        EXPECT_GT(bottom, engine::RectTransform::Of(gauge->Owner()).WorldCorners()[2].y)
+            << "the card reaches into the gauge";
+    }
     // The confirmation's OK, the answer's result effect skipped by a tap, looked at by
     // `inspect` when given, and its OK.
     void ConfirmAndCloseTheResult(
@@ -613,6 +650,7 @@ protected:
         Tap(engine::Vec2{320, 900});
         ASSERT_TRUE(harness.StepUntil([&] { return popup->okButton->Owner().ActiveInHierarchy(); },
                                       60 * 5));
+        ExpectTheCardBetweenTheHeadlineAndTheGauge(*popup);
         if (inspect) {
             inspect(*popup);
         }
@@ -672,6 +710,42 @@ protected:
         const auto found = dialog.cardArea->GetComponentsInChildren<UICharaCardThumbnail>();
         return found.size() == 1 ? found.front() : nullptr;
     }
+    // Taps `at` while the bundle file of `heldPath` is held, as a slow disk holds it: the
+    // screen stays covered however long the file is held, and once it is let go the picture
+    // (`picture` finds it once its view is up) is in by the frame the cover starts to open.
+    void ExpectCoveredUntilTheHeldPictureIsIn(const std::string& heldPath, engine::Vec2 at,
+                                              const std::function<engine::Image*()>& picture,
+                                              const std::string& shotName) {
+        const engine::Bytes bundle = engine::WriteBundle(PlainPicture(heldPath, kHeldPicture));
+        Zavel::TestSupport::HeldBundleFile held(shelf.List(heldPath), bundle);
+        Tap(at);
+        ASSERT_TRUE(Pump([&] { return picture() != nullptr; }))
+            << "the view's image for the held picture";
+        // Held for a second of real time and of the fade's clock alike.
+        bool opened = false;
+        const auto heldSince = std::chrono::steady_clock::now();
+        for (int frame = 0;
+             frame < 90 || std::chrono::steady_clock::now() - heldSince < std::chrono::seconds(1);
+             ++frame) {
+            harness.StepFrames(1, 1.0 / 60.0);
+            opened = opened || FadeCoverage() < 1;
+        }
+        EXPECT_FALSE(opened) << "the screen opened while the picture was on its way";
+        EXPECT_FALSE(picture()->Enabled()) << "the hold held";
+        held.Release();
+        ASSERT_TRUE(Pump([&] { return FadeCoverage() < 1 || !IsFadeUp(); }))
+            << "the screen opens once the picture is in";
+        ASSERT_TRUE(IsFadeUp()) << "looked at as the screen starts to open";
+        engine::Image* in = picture();
+        ASSERT_NE(in, nullptr);
+        EXPECT_NE(in->GetSprite(), nullptr);
+        EXPECT_TRUE(in->Enabled());
+        SettleFade();
+        Shot("zavel_deck_edit_held_" + shotName + ".png", [&](engine::SoftwareBackend& shot) {
+            Zavel::TestSupport::ExpectPixel(shot, ScreenPoint(in->Owner()), kHeldPicture);
+        });
+    }
+
     // The chara-card view from deck 1's card, once its grid shows its cards.
     CharaCardSettingViewController* OpenCharaCardView() {
         Tap(kCharaCard);
@@ -2649,7 +2723,24 @@ TEST_F(DeckEditRoadTest, TheDeckCardsLevelRisesWithItemsChosenByTapHoldAndAutoSe
     EXPECT_EQ(Selected(*dialog, "chara_exp_s"), "0");
     EXPECT_EQ(Selected(*dialog, "chara_exp_l"), "2") << "400 needed: two of the strongest";
     Tap(ScreenPoint(dialog->okButton->Owner()));
-    ASSERT_NO_FATAL_FAILURE(ConfirmAndCloseTheResult());
+    ASSERT_NO_FATAL_FAILURE(
+        ConfirmAndCloseTheResult([this](Scenes::Common::DeckEdit::CardResultEffectPopup& popup) {
+            // The headline's foot, under its letters, shows the window, not the card; the
+            // card shows itself (its picture has not come: the white plate), its silhouette
+            // only behind it.
+            const engine::Vec2 foot = PointIn(*popup.levelUp, 0.5f, 0.04f);
+            const auto cards =
+                popup.cardArea
+                    ->GetComponentsInChildren<Scenes::Common::CharaCard::UICharaCardLarge>();
+            ASSERT_EQ(cards.size(), 1u);
+            ASSERT_TRUE(cards.front()->cardSilhouette->ActiveSelf());
+            const engine::Vec2 card = ScreenPoint(cards.front()->cardImage->Owner());
+            Shot("zavel_deck_edit_level_result.png", [&](engine::SoftwareBackend& shot) {
+                Zavel::TestSupport::ExpectPixel(shot, foot,
+                                                Scenes::Common::Dialog::TemplateParts::FrameColor);
+                Zavel::TestSupport::ExpectPixel(shot, card, engine::Color::White());
+            });
+        }));
 
     const auto sent = server.Log().EntriesFor("deckEdit/charaCard/useItemExp");
     ASSERT_EQ(sent.size(), 1u);
@@ -4209,7 +4300,6 @@ TEST_F(DeckEditRoadTest, AFreshBackgroundTakesEveryCodeButItsOwnStartingText) {
 TEST_F(DeckEditRoadTest, AViewsPicturesAreInBeforeTheScreenOpensHoweverSlowlyTheyCome) {
     using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
     using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::PropItemIdLoader;
-    constexpr engine::Color kHeldPicture{0.3f, 0.5f, 0.9f, 1};
     const auto sceneCardPicture = []() -> engine::Image* {
         auto* view = Find<SceneCardSettingViewController>();
         const auto& ids = view ? view->DisplayedCardIds() : std::vector<std::string>{};
@@ -4266,38 +4356,56 @@ TEST_F(DeckEditRoadTest, AViewsPicturesAreInBeforeTheScreenOpensHoweverSlowlyThe
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
-        const engine::Bytes bundle = engine::WriteBundle(PlainPicture(row.heldPath, kHeldPicture));
-        Zavel::TestSupport::HeldBundleFile held(shelf.List(row.heldPath), bundle);
-        Tap(row.tap);
-        ASSERT_TRUE(Pump([&] { return row.picture() != nullptr; }))
-            << "the view's cell for the held picture";
-        // Held for a second of real time and of the fade's clock alike.
-        bool opened = false;
-        const auto heldSince = std::chrono::steady_clock::now();
-        for (int frame = 0;
-             frame < 90 || std::chrono::steady_clock::now() - heldSince < std::chrono::seconds(1);
-             ++frame) {
-            harness.StepFrames(1, 1.0 / 60.0);
-            opened = opened || FadeCoverage() < 1;
-        }
-        EXPECT_FALSE(opened) << "the screen opened while the picture was on its way";
-        EXPECT_FALSE(row.picture()->Enabled()) << "the hold held";
-        held.Release();
-        ASSERT_TRUE(Pump([&] { return FadeCoverage() < 1 || !IsFadeUp(); }))
-            << "the screen opens once the picture is in";
-        ASSERT_TRUE(IsFadeUp()) << "looked at as the screen starts to open";
-        engine::Image* picture = row.picture();
-        ASSERT_NE(picture, nullptr);
-        EXPECT_NE(picture->GetSprite(), nullptr);
-        EXPECT_TRUE(picture->Enabled());
-        SettleFade();
-        Shot(std::string("zavel_deck_edit_held_") + row.shot + ".png",
-             [&](engine::SoftwareBackend& shot) {
-                 Zavel::TestSupport::ExpectPixel(shot, ScreenPoint(picture->Owner()), kHeldPicture);
-             });
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectCoveredUntilTheHeldPictureIsIn(row.heldPath, row.tap, row.picture, row.shot));
         SceneManager::Instance()->LoadScene(SceneBuildIndex::AreaMap);
         ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
     }
+}
+
+// The chosen card's picture in the chara-card view's panel loads under the fade too. It is
+// shown held where nothing else holds the cover: the second opening, for deck 2's card, finds
+// the grid's pictures cached and only the panel's frame of that card's grade new. (Bundles
+// complete in the order asked, so on a first opening the grid's later loads would hide it.)
+TEST_F(DeckEditRoadTest, TheChoicesPanelPictureIsInBeforeTheScreenOpensHoweverSlowlyItComes) {
+    using Zavel::Common::Resource::AssetBundle::Loader::Loader::CharaCardFrameLoader;
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(kSecondCard, [](localserver::CardStore& store) {
+        auto& second = store.charaCards.at(kSecondCard);
+        second.rank = 2;
+        second.rankExp = 300;
+        store.decks[1].charaCardId = kSecondCard;
+    }));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    const auto& cards = DeckEditSceneUserDataRepository::Instance().CharaCards;
+    const auto grade = CurrentFrameGrade(*cards.at(kSecondCard)->userInfo);
+    ASSERT_NE(grade, CurrentFrameGrade(*cards.at("chara_card_001_01")->userInfo))
+        << "the panel's first frame would be the one held";
+
+    CharaCardSettingViewController* view = OpenCharaCardView();
+    ASSERT_NE(view, nullptr);
+    Tap(ScreenPoint(view->backButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() == nullptr; }));
+    SettleFade();
+    Tap(kRightArrow);
+    auto* decks = Find<DeckSettingViewController>();
+    ASSERT_TRUE(Pump([&] {
+        return decks->DisplayKey().Number == 2 &&
+               Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0;
+    }));
+    harness.StepFrames(kReleaseFrames * 3);
+    ASSERT_NE(decks->DisplayDeck().CharaCard, nullptr);
+    ASSERT_EQ(decks->DisplayDeck().CharaCard->CardId, kSecondCard);
+
+    ASSERT_NO_FATAL_FAILURE(ExpectCoveredUntilTheHeldPictureIsIn(
+        CharaCardFrameLoader::GetCharaCardFrameName(
+            CharaCardFrameLoader::FrameType::DeckEditCharaCardSlot, grade),
+        kCharaCard,
+        []() -> engine::Image* {
+            auto* choice = Find<CharaCardSettingViewController>();
+            return choice ? choice->charaDetailPanelController->uiCharaCard->frameImage.Get()
+                          : nullptr;
+        },
+        "chara_card_panel"));
 }
 
 // The rank panel under the rank gauge's caption takes the plate of the card's present frame

@@ -29,7 +29,9 @@ namespace Parts = Scenes::Common::Dialog::TemplateParts;
 
 constexpr engine::Vec2 kCardSize{360, 504};
 constexpr engine::Vec2 kFuboSize{128, 128};
-constexpr engine::Color kSilhouette{0.05f, 0.05f, 0.1f, 0.85f};
+// A shadow down and to the right of what it sets off.
+constexpr engine::Color kSilhouette{0.05f, 0.05f, 0.1f, 0.45f};
+constexpr engine::Vec2 kSilhouetteOffset{12, -12};
 constexpr engine::Color kTappable{1.0f, 0.9f, 0.4f, 0.35f};
 constexpr engine::Color kGauge{0.3f, 0.7f, 0.95f, 1};
 constexpr engine::Color kGaugeBack{0.6f, 0.6f, 0.6f, 1};
@@ -54,12 +56,14 @@ engine::SceneObject* buildLarge(engine::SceneObject& parent) {
     auto* view = root->AddComponent<UICharaCardLarge>();
     auto* area = Parts::Child(*root, "CardArea", {0, 0}, kCardSize);
     view->cardArea = area;
+    // Behind the card, so that the card it sets off stays in sight.
+    auto& silhouette =
+        Picture(*area, "CardSilhouette", kSilhouetteOffset, kCardSize, kSilhouette)->Owner();
+    silhouette.SetActive(false);
+    view->cardSilhouette = &silhouette;
     view->cardImage = Picture(*area, "CardImage", {0, 0}, kCardSize);
     view->frameImage = Picture(*area, "FrameImage", {0, 0}, kCardSize);
     view->charaNameImage = Picture(*area, "CharaNameImage", {0, -206}, {300, 60});
-    auto& silhouette = Picture(*area, "CardSilhouette", {0, 0}, kCardSize, kSilhouette)->Owner();
-    silhouette.SetActive(false);
-    view->cardSilhouette = &silhouette;
     auto& tappable = Picture(*area, "TappableFrame", {0, 0}, kCardSize, kTappable)->Owner();
     tappable.SetActive(false);
     view->tappableFrame = &tappable;
@@ -71,11 +75,12 @@ engine::SceneObject* buildFubo(engine::SceneObject& parent) {
     auto* view = root->AddComponent<UICharaCardFubo>();
     auto* area = Parts::Child(*root, "FuboArea", {0, 0}, kFuboSize);
     view->fuboArea = area;
-    view->fuboMaskImage = Picture(*area, "FuboMaskImage", {0, 0}, kFuboSize);
-    view->fuboImage = Picture(*area, "FuboImage", {0, 0}, kFuboSize);
-    auto& silhouette = Picture(*area, "FuboSilhouette", {0, 0}, kFuboSize, kSilhouette)->Owner();
+    auto& silhouette =
+        Picture(*area, "FuboSilhouette", kSilhouetteOffset, kFuboSize, kSilhouette)->Owner();
     silhouette.SetActive(false);
     view->fuboSilhouette = &silhouette;
+    view->fuboMaskImage = Picture(*area, "FuboMaskImage", {0, 0}, kFuboSize);
+    view->fuboImage = Picture(*area, "FuboImage", {0, 0}, kFuboSize);
     return root;
 }
 

@@ -49,7 +49,10 @@ engine::SceneObject* build(engine::SceneObject& parent) {
     popup->levelUp = headline(window, "LevelUp", "LEVEL UP");
     popup->rankUp = headline(window, "RankUp", "RANK UP");
     popup->unlock = headline(window, "Unlock", "UNLOCK");
-    popup->cardArea = Parts::Child(window, "CardArea", {0, 120}, {360, 360});
+    // Between the headline and the gauge: a large chara card with its mascot, turned as it
+    // is, stands about 540 tall, so the area takes it a little smaller.
+    popup->cardArea = Parts::Child(window, "CardArea", {0, 93}, {360, 360});
+    popup->cardArea->GetTransform().SetLocalScale({0.85f, 0.85f, 1});
     engine::Image* levelFill = nullptr;
     engine::Image* rankFill = nullptr;
     popup->levelGaugeAnimation = gauge(window, "LevelGauge", levelFill);

@@ -18,7 +18,9 @@ namespace {
 namespace Parts = Dialog::TemplateParts;
 
 constexpr engine::Vec2 kCardSize{300, 420};
-constexpr engine::Color kSilhouette{0.05f, 0.05f, 0.1f, 0.85f};
+// A shadow down and to the right of what it sets off.
+constexpr engine::Color kSilhouette{0.05f, 0.05f, 0.1f, 0.45f};
+constexpr engine::Vec2 kSilhouetteOffset{12, -12};
 constexpr engine::Color kGauge{0.3f, 0.7f, 0.95f, 1};
 constexpr engine::Color kGaugeBack{0.6f, 0.6f, 0.6f, 1};
 constexpr engine::Color kMax{0.95f, 0.8f, 0.2f, 1};
@@ -44,12 +46,14 @@ engine::Image* picture(engine::SceneObject& parent, const char* name, engine::Ve
 engine::SceneObject* buildLarge(engine::SceneObject& parent) {
     auto* root = Parts::Child(parent, "UISceneCardLarge", {0, 0}, kCardSize);
     auto* view = root->AddComponent<UISceneCardLarge>();
+    // Behind the card, so that the card it sets off stays in sight.
+    auto& silhouette =
+        picture(*root, "Silhouette", kSilhouetteOffset, kCardSize, kSilhouette)->Owner();
+    silhouette.SetActive(false);
+    view->silhouette = &silhouette;
     view->cardImage = picture(*root, "CardImage", {0, 0}, kCardSize);
     view->frameImage = picture(*root, "FrameImage", {0, 0}, kCardSize, {1, 1, 1, 0.5f});
     view->cardNameText = Parts::Text(*root, "CardNameText", {0, -180}, {280, 40}, 24);
-    auto& silhouette = picture(*root, "Silhouette", {0, 0}, kCardSize, kSilhouette)->Owner();
-    silhouette.SetActive(false);
-    view->silhouette = &silhouette;
     return root;
 }
 

@@ -23,12 +23,13 @@ void CharaCardPanelController::InitWith(UICharaCardBase::FrameType frameType, bo
     uiCharaCardInfoPanel->InitWith(this);
 }
 
-void CharaCardPanelController::Redraw(std::shared_ptr<CharaCardModel> model) {
+void CharaCardPanelController::Redraw(std::shared_ptr<CharaCardModel> model,
+                                      Zavel::Common::Utility::LoadChecker* checker) {
     targetCharaCard = std::move(model);
     if (uiCharaCard) {
         uiCharaCard->Owner().SetActive(targetCharaCard != nullptr);
         if (targetCharaCard) {
-            uiCharaCard->Redraw(*targetCharaCard, nullptr);
+            uiCharaCard->Redraw(*targetCharaCard, checker);
         }
     }
     uiCharaCardInfoPanel->Redraw(targetCharaCard.get());

@@ -22,8 +22,9 @@ public:
     // layout has one, takes frames of `frameType`.
     void InitWith(UICharaCardBase::FrameType frameType, bool withFubu,
                   ICharaCardHandleDelegate* handleDelegate);
-    // Null: a deck without a card.
-    void Redraw(std::shared_ptr<CharaCardModel> model);
+    // Null: a deck without a card. The card's pictures load under `checker` when one is given.
+    void Redraw(std::shared_ptr<CharaCardModel> model,
+                Zavel::Common::Utility::LoadChecker* checker = nullptr);
 
     void OnScoreExpRaiseButtonTapped() override;
     void OnScoreLevelUnlockButtonTapped() override;

@@ -42,7 +42,8 @@ void CharaCardSettingViewController::Init(const std::string& equippedCardId, Clo
     engine::Ref<CharaCardSettingViewController> self(this);
     charaDetailPanelController->InitWith(UICharaCardBase::FrameType::DeckEditCharaCardSlot, true,
                                          this);
-    charaDetailPanelController->Redraw(chosen);
+    // The chosen card's picture comes under the view's loads too: the screen opens on it.
+    charaDetailPanelController->Redraw(chosen, loads);
     equippedCardButton->SetOnClickAction([self] {
         if (self && self->chosen) {
             Scenes::Common::CharaCard::CharaCardDetailPopup::Create(*self->chosen->Data, false);
