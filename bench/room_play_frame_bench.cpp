@@ -84,6 +84,11 @@ void RunRoomFrames(benchmark::State& state, bool ownReports) {
             "the room of four never reached its play with the board filled and the big block in");
         return;
     }
+    // The sender's buffers take their room from its first reports.
+    for (int i = 0; ownReports && i < 20; ++i) {
+        room.ReportOwn();
+        room.ReportFromOther(static_cast<std::size_t>(i));
+    }
     const auto& play = room.manager->MultiPlay();
     std::int64_t infoFrames = 0;
     std::uint64_t frameAllocations = 0;
