@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "Common/Network/WebSocket/Protocol/PuzzleDataSendProtocol.h"
+#include "Scenes/Game/GameMultiInfo.h"
 #include "allocation_counter.h"
 #include "tests/network/MultiRoomFixture.h"
 
@@ -63,15 +64,30 @@ struct RoomOfFour : MultiRoomFixture {
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
     }
 
+    // The player's own report, as the play sends it after a chain, through the room's client
+    // the play was handed; the frame that follows writes it to the socket.
+    void ReportOwn() {
+        Protocol::PuzzleDataSendProtocol report;
+        report.score = 1;
+        manager->GetGameParam()->GetGameMultiInfo()->WebSocketClient()->SendData(
+            WebSocketAPI::puzzle_data, report);
+    }
+
     GameManagerMulti* manager = nullptr;
 };
 
-void BM_RoomPlayFrame(benchmark::State& state) {
+// Each frame applies another member's report; with `ownReports` the player reports in it too.
+void RunRoomFrames(benchmark::State& state, bool ownReports) {
     RoomOfFour room;
     if (!room.Enter()) {
         state.SkipWithError(
             "the room of four never reached its play with the board filled and the big block in");
         return;
+    }
+    // The sender's buffers take their room from its first reports.
+    for (int i = 0; ownReports && i < 20; ++i) {
+        room.ReportOwn();
+        room.ReportFromOther(static_cast<std::size_t>(i));
     }
     const auto& play = room.manager->MultiPlay();
     std::int64_t infoFrames = 0;
@@ -85,6 +101,9 @@ void BM_RoomPlayFrame(benchmark::State& state) {
         const std::uint64_t allocationsBefore = bench::AllocationCount();
         const std::uint64_t mainBefore = bench::ThreadAllocationCount();
         state.ResumeTiming();
+        if (ownReports) {
+            room.ReportOwn();
+        }
         room.Frame();
         state.PauseTiming();
         // Counted over the frame alone: in the whole program, where the server's and the
@@ -106,6 +125,14 @@ void BM_RoomPlayFrame(benchmark::State& state) {
     state.counters["fever"] = play.IsFever() ? 1 : 0;
     state.counters["members"] = static_cast<double>(play.MemberInfos().size());
 }
+void BM_RoomPlayFrame(benchmark::State& state) {
+    RunRoomFrames(state, false);
+}
 BENCHMARK(BM_RoomPlayFrame)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+void BM_RoomPlayFrameReporting(benchmark::State& state) {
+    RunRoomFrames(state, true);
+}
+BENCHMARK(BM_RoomPlayFrameReporting)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

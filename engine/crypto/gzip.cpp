@@ -43,6 +43,22 @@ public:
     Compressor& operator=(const Compressor&) = delete;
 
     Bytes Compress(ByteView plain) {
+        const std::size_t written = Deflate(plain);
+        Bytes out(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(written));
+        Trim();
+        return out;
+    }
+
+    void Append(ByteView plain, Bytes& out) {
+        const std::size_t written = Deflate(plain);
+        out.insert(out.end(), scratch.begin(),
+                   scratch.begin() + static_cast<std::ptrdiff_t>(written));
+        Trim();
+    }
+
+private:
+    // Deflates into the scratch room and returns how many bytes the member took.
+    std::size_t Deflate(ByteView plain) {
         if (deflateReset(&stream) != Z_OK) {
             throw CompressionError("gzip: cannot restart the compressor");
         }
@@ -69,14 +85,15 @@ public:
                 throw CompressionError("gzip: compression failed");
             }
         }
-        Bytes out(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(written));
+        return written;
+    }
+
+    void Trim() {
         if (scratch.size() > kKeptScratch) {
             Bytes().swap(scratch);
         }
-        return out;
     }
 
-private:
     // Room for requests and saved files; one large payload does not stay resident.
     static constexpr std::size_t kKeptScratch = 1 << 20;
     z_stream stream{};
@@ -172,20 +189,28 @@ Decompressor& ThreadDecompressor() {
     return decompressor;
 }
 
-}  // namespace
-
-Bytes Gzip(ByteView plain, GzipEffort effort) {
+Compressor& ThreadCompressor(GzipEffort effort) {
     if (effort == GzipEffort::Stored) {
         // Stored blocks look nothing up: the smallest match table, cleared at each reset.
         thread_local Compressor stored(Z_NO_COMPRESSION, 1);
-        return stored.Compress(plain);
+        return stored;
     }
     if (effort == GzipEffort::Fastest) {
         thread_local Compressor fastest(Z_BEST_SPEED);
-        return fastest.Compress(plain);
+        return fastest;
     }
     thread_local Compressor compressor(Z_DEFAULT_COMPRESSION);
-    return compressor.Compress(plain);
+    return compressor;
+}
+
+}  // namespace
+
+Bytes Gzip(ByteView plain, GzipEffort effort) {
+    return ThreadCompressor(effort).Compress(plain);
+}
+
+void AppendGzip(Bytes& out, ByteView plain, GzipEffort effort) {
+    ThreadCompressor(effort).Append(plain, out);
 }
 
 Bytes Gunzip(ByteView stream, std::size_t maxOutputBytes) {

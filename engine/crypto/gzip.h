@@ -21,6 +21,9 @@ enum class GzipEffort { Default, Fastest, Stored };
 
 // One gzip member (RFC 1952).
 Bytes Gzip(ByteView plain, GzipEffort effort = GzipEffort::Default);
+// The same member appended to `out`, whose room is used again: a stream of small messages
+// compresses without allocating once the buffer has grown to the largest.
+void AppendGzip(Bytes& out, ByteView plain, GzipEffort effort = GzipEffort::Default);
 
 // Inflates every member of the stream, one after the other. Throws
 // CompressionError for an empty, corrupt or truncated stream, for bytes after a

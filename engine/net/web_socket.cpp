@@ -39,6 +39,9 @@ std::unique_ptr<WebSocket> WebSocket::Reconnect() {
 void WebSocket::Send(std::vector<std::uint8_t> data) {
     session->Send(std::move(data));
 }
+std::vector<std::uint8_t> WebSocket::TakeSpentBuffer() {
+    return session->TakeSpent();
+}
 void WebSocket::Ping() {
     session->Ping();
 }

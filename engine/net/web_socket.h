@@ -49,6 +49,9 @@ public:
 
     // One binary message.
     void Send(std::vector<std::uint8_t> data);
+    // The buffer of a message already sent, emptied, for the next one's bytes: an empty one
+    // while none has come back. Filling it allocates nothing once it has the room.
+    std::vector<std::uint8_t> TakeSpentBuffer();
     void Ping();
     // Drops the connection at once: onClosed(Forced).
     void Close();

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/net/post_slots.h"
 #include "engine/net/url.h"
 #include "engine/net/web_socket_session.h"
 
@@ -145,11 +146,20 @@ public:
     }
 
 private:
+    // Work posted from another thread, built in the session's post slots.
+    template <class Work>
+    struct Posted {
+        std::shared_ptr<BeastSession> self;
+        Work work;
+
+        using allocator_type = PostSlotAllocator<void>;
+        allocator_type get_allocator() const noexcept { return allocator_type(self->postSlots); }
+        void operator()() { work(*self); }
+    };
+
     template <class Work>
     void Post(Work work) {
-        asio::post(io, [self = this->shared_from_this(), work = std::move(work)]() mutable {
-            work(*self);
-        });
+        asio::post(io, Posted<Work>{this->shared_from_this(), std::move(work)});
     }
 
     template <class... Args, class... Given>
@@ -240,6 +250,8 @@ private:
     std::atomic<bool> muted{false};
 
     std::string tlsProblem;
+    // Before the loop, which frees the work still queued in them when it goes.
+    PostSlots postSlots;
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> keepRunning{io.get_executor()};
     ssl::context tlsContext;

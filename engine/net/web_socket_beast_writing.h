@@ -73,6 +73,9 @@ void BeastSession<kTls>::OnWritten(const ErrorCode& error, WebSocketFailure fail
         EndFailed(failure, "writing to " + Peer() + " failed: " + error.message());
         return;
     }
+    if (outgoing.front().kind == OutgoingKind::Binary) {
+        this->KeepSpent(std::move(outgoing.front().bytes));
+    }
     outgoing.pop_front();
     Pump();
 }

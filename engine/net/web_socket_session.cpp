@@ -44,6 +44,30 @@ ssl::context MakeTlsContext(const TlsTrust& trust, std::string& problem) {
 
 }  // namespace web_socket_detail
 
+std::vector<std::uint8_t> WebSocketSession::TakeSpent() {
+    const std::lock_guard guard(spentLock);
+    if (spent.empty()) {
+        return {};
+    }
+    std::vector<std::uint8_t> bytes = std::move(spent.back());
+    spent.pop_back();
+    return bytes;
+}
+
+void WebSocketSession::KeepSpent(std::vector<std::uint8_t>&& bytes) {
+    if (bytes.capacity() == 0 || bytes.capacity() > kKeptSpentBytes) {
+        return;
+    }
+    bytes.clear();
+    const std::lock_guard guard(spentLock);
+    if (spent.size() < kKeptSpent) {
+        if (spent.capacity() == 0) {
+            spent.reserve(kKeptSpent);
+        }
+        spent.push_back(std::move(bytes));
+    }
+}
+
 std::shared_ptr<WebSocketSession> MakeWebSocketSession(const std::string& url,
                                                        const WebSocketSettings& settings,
                                                        const WebSocketCallbacks& callbacks) {

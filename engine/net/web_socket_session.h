@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -27,8 +29,22 @@ public:
 
     bool IsConnected() const { return connected; }
 
+    // A sent message's buffer, emptied, or an empty one while none has come back.
+    std::vector<std::uint8_t> TakeSpent();
+
 protected:
+    // Called on the socket's thread once a message is written: its room goes back to the
+    // thread that fills the next, so that a steady stream of sends allocates nothing there.
+    void KeepSpent(std::vector<std::uint8_t>&& bytes);
+
     std::atomic<bool> connected{false};
+
+private:
+    // A few buffers of ordinary messages are enough to cover those in flight.
+    static constexpr std::size_t kKeptSpent = 8;
+    static constexpr std::size_t kKeptSpentBytes = std::size_t{64} << 10;
+    std::mutex spentLock;
+    std::vector<std::vector<std::uint8_t>> spent;
 };
 
 std::shared_ptr<WebSocketSession> MakeWebSocketSession(const std::string& url,

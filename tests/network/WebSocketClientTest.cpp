@@ -5,11 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/Network/Http/IHttpPipelineHost.h"
 #include "Common/Network/WebSocket/Internal/Analyzer/WebSocketDataAnalyzer.h"
 #include "Common/Network/WebSocket/Protocol/DropoutReceiveProtocol.h"
+#include "Common/Network/WebSocket/Protocol/PuzzleDataSendProtocol.h"
 #include "Common/Network/WebSocket/Protocol/PuzzleStartReadyReceiveProtocol.h"
 #include "Common/Network/WebSocket/Protocol/RoomInfoReceiveProtocol.h"
 #include "Common/Network/WebSocket/Protocol/RoomInfoSendProtocol.h"
@@ -328,6 +330,53 @@ TEST_F(WebSocketClientTest, FramesQueuedBeforeADisconnectGoOutAfterTheNextConnec
     client->SendData(WebSocketAPI::room_info, Protocol::RoomInfoSendProtocol{});
     ASSERT_TRUE(Pump([&] { return server->Received().size() == 1; }));
     EXPECT_EQ(client->State(), EState::Connection);
+}
+
+// Reports of every length, one after another and in a burst: each frame is written over the
+// room of one sent before (a shorter over a longer, a longer over a shorter), and the server
+// must read exactly the frame built afresh from the report's text.
+TEST_F(WebSocketClientTest, ReportsWrittenOverTheRoomOfSentFramesGoOutByteForByte) {
+    StartServer(WebSocketServerMode::Echo);
+    MakeClient(false);
+    ConnectAndWait();
+    Protocol::PuzzleDataSendProtocol plain;
+    plain.score = 1;
+    Protocol::PuzzleDataSendProtocol support;
+    support.score = 123456789012;
+    support.feverPoint = 250;
+    support.supportData.charaCardId = std::string(300, 'c') + "\"";
+    support.supportData.size = 12;
+    Protocol::PuzzleDataSendProtocol hit;
+    hit.bigFuboHit = 1;
+    const std::string tail = R"("bigFuboBurst":0})";
+    const std::vector<std::pair<Protocol::PuzzleDataSendProtocol, std::string>> reports = {
+        {plain,
+         R"({"score":1,"feverPoint":0,"bigFuboHit":0,"supportData":{"charaCardId":"","size":0},)" +
+             tail},
+        {support, R"({"score":123456789012,"feverPoint":250,"bigFuboHit":0,"supportData":)"
+                  R"({"charaCardId":")" +
+                      std::string(300, 'c') + R"(\"","size":12},)" + tail},
+        {hit,
+         R"({"score":0,"feverPoint":0,"bigFuboHit":1,"supportData":{"charaCardId":"","size":0},)" +
+             tail},
+    };
+    std::vector<engine::Bytes> expected;
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [report, json] : reports) {
+            client->SendData(WebSocketAPI::puzzle_data, report);
+            expected.push_back(Frame("puzzle_data", json));
+            ASSERT_TRUE(Pump([&] { return server->Received().size() == expected.size(); }));
+        }
+    }
+    for (const auto& [report, json] : reports) {
+        client->SendData(WebSocketAPI::puzzle_data, report);
+        expected.push_back(Frame("puzzle_data", json));
+    }
+    ASSERT_TRUE(Pump([&] { return server->Received().size() == expected.size(); }));
+    const auto received = server->Received();
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(received[i], expected[i]) << "frame " << i;
+    }
 }
 
 struct RoomUrlCase {

@@ -8,6 +8,10 @@ engine::Bytes CompressUtility::CompressGZip(engine::ByteView plainData) {
     return engine::Gzip(plainData);
 }
 
+void CompressUtility::AppendGZip(engine::ByteView plainData, engine::Bytes& out) {
+    engine::AppendGzip(out, plainData);
+}
+
 engine::Bytes CompressUtility::DecompressGZip(engine::ByteView compressData,
                                               std::size_t maxOutputBytes) {
     return engine::Gunzip(compressData, maxOutputBytes);

@@ -11,6 +11,8 @@ class CompressUtility {
 public:
     // At the default compression level.
     static engine::Bytes CompressGZip(engine::ByteView plainData);
+    // The same appended to `out`, whose room is used again.
+    static void AppendGZip(engine::ByteView plainData, engine::Bytes& out);
     // Throws engine::CompressionError for a stream that is not valid gzip and
     // for one that would inflate beyond maxOutputBytes, which each caller sets
     // from what it expects, so that a small hostile stream cannot fill memory.

@@ -54,6 +54,27 @@ TEST(Gzip, TheSameInputGivesTheSameStreamWhateverCameBefore) {
     EXPECT_EQ(elsewhere, first);
 }
 
+// Appended after what a buffer holds, at any effort: the same member as a stream of its
+// own, and a buffer that has the room keeps its storage.
+TEST(Gzip, AppendsTheSameMemberAfterWhatTheBufferHolds) {
+    for (GzipEffort effort : {GzipEffort::Default, GzipEffort::Fastest, GzipEffort::Stored}) {
+        Bytes out;
+        for (std::size_t size : {5000, 10, 0, 70'000, 1}) {
+            const Bytes plain = Pattern(size);
+            out.assign({1, 2, 3});
+            AppendGzip(out, plain, effort);
+            Bytes expected = {1, 2, 3};
+            const Bytes alone = Gzip(plain, effort);
+            expected.insert(expected.end(), alone.begin(), alone.end());
+            EXPECT_EQ(out, expected) << size;
+        }
+        const std::uint8_t* storage = out.data();
+        out.clear();
+        AppendGzip(out, Pattern(3000), effort);
+        EXPECT_EQ(out.data(), storage);
+    }
+}
+
 // Into a buffer used again: each stream's content exactly, whatever size came before, and a
 // buffer that has the room keeps its storage.
 TEST(Gunzip, IntoABufferGivesEachStreamsContentAndKeepsItsRoom) {

@@ -382,6 +382,37 @@ TEST_F(WebSocketTest, SendsQueuedMessagesBeforeAGracefulClose) {
     EXPECT_EQ(recorder.Of(SocketEventKind::Failed)[0].error.failure, WebSocketFailure::SendFailed);
 }
 
+// A written message's buffer comes back, emptied, for the next message, with its own storage;
+// a large one's room is not kept. Messages go out one after another, so once the small one
+// that follows the large one is back, the large one has been written too.
+TEST_F(WebSocketTest, AWrittenMessagesBufferComesBackForTheNext) {
+    LoopbackWebSocketServer server(&certificate, WebSocketServerMode::Echo);
+    SocketRecorder recorder;
+    auto socket = Open(server.Url(kQuery), recorder, Trusting());
+    ASSERT_TRUE(recorder.WaitFor(SocketEventKind::Connected));
+    EXPECT_EQ(socket->TakeSpentBuffer().capacity(), 0u) << "nothing sent yet";
+
+    std::vector<std::uint8_t> spent;
+    const auto comesBack = [&](std::vector<std::uint8_t> payload) {
+        const std::uint8_t* storage = payload.data();
+        socket->Send(std::move(payload));
+        EXPECT_TRUE(loopback::WaitUntil(
+            [&] { return (spent = socket->TakeSpentBuffer()).capacity() > 0; }, 10.0));
+        return spent.data() == storage;
+    };
+    EXPECT_TRUE(comesBack(Pattern(500)));
+    EXPECT_TRUE(spent.empty());
+    spent.insert(spent.end(), 400, 7);
+    EXPECT_TRUE(comesBack(std::move(spent)));
+
+    socket->Send(Pattern(200'000));
+    EXPECT_TRUE(comesBack(Pattern(20)));
+    EXPECT_EQ(socket->TakeSpentBuffer().capacity(), 0u) << "the large buffer was kept";
+    ASSERT_TRUE(loopback::WaitUntil([&] { return server.Received().size() == 4; }, 10.0));
+    EXPECT_EQ(server.Received()[1], std::vector<std::uint8_t>(400, 7));
+    EXPECT_EQ(server.Received()[2], Pattern(200'000));
+}
+
 // Destroying a socket ends its connection; done from one of its own callbacks,
 // it must still release everything, the thread included, which the leak
 // checker confirms at exit.

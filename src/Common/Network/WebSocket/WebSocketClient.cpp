@@ -142,6 +142,16 @@ void WebSocketClient::Disconnect() {
     connector.Disconnect();
 }
 
+void WebSocketClient::QueueSendText(WebSocketAPI api) {
+    engine::Bytes frame = connector.TakeSpentBuffer();
+    Analyzer::WebSocketDataAnalyzer::MakeSendData(api, sendText, frame);
+    if (sendText.capacity() > Queue::WebSocketReceiveDataQueue::KeptBytes) {
+        std::string().swap(sendText);
+    }
+    sendDataQueue.Add(std::move(frame));
+    PostSend();
+}
+
 void WebSocketClient::PostSend() {
     if (eventList) {
         eventList->AddEvent(Dispatcher::WebSocketEventType::Send);
@@ -312,9 +322,11 @@ bool WebSocketClient::OnSendEvent() {
     if (!connector.IsConnected()) {
         return false;
     }
-    for (auto& frame : sendDataQueue.TakeAll()) {
+    sendDataQueue.TakeAll(sendingFrames);
+    for (auto& frame : sendingFrames) {
         connector.SendData(std::move(frame));
     }
+    sendingFrames.clear();
     return true;
 }
 

@@ -87,13 +87,16 @@ public:
     // SendData in None; a refused call throws.
     void Connect();
     void Disconnect();
-    // Queued until the socket is open.
+    // Queued until the socket is open. Written through kept room (the text, the frame sent
+    // before), so that a steady stream of reports allocates nothing.
     template <class T>
     void SendData(WebSocketAPI api, const T& sendData) {
         CheckState("SendData", EState::None == state);
-        sendDataQueue.Add(Internal::Analyzer::WebSocketDataAnalyzer::MakeSendData(
-            api, Json::JsonConverter::ToJson(sendData)));
-        PostSend();
+        // JsonConverter::ToJson's text, written over the kept one.
+        static_assert(Json::JsonRecord<T>, "a message is a record");
+        sendText.clear();
+        Json::Detail::ValueToString(sendText, sendData);
+        QueueSendText(api);
     }
 
     bool IsConnected() const { return connector.IsConnected(); }
@@ -102,6 +105,7 @@ public:
 
 private:
     void CheckState(const char* method, bool refused) const;
+    void QueueSendText(WebSocketAPI api);
     void PostSend();
     void StartRetryTimer(double seconds);
     void StartRetryTimeoutTimer(double seconds);
@@ -122,6 +126,9 @@ private:
     bool OnApplicationQuitEvent();
 
     Internal::Queue::WebSocketSendDataQueue sendDataQueue;
+    // The JSON of the message being sent, and the frames being handed to the socket.
+    std::string sendText;
+    std::vector<engine::Bytes> sendingFrames;
     Internal::Queue::WebSocketReceiveDataQueue receiveDataQueue;
     // What one reading inflated and found, with their room kept for the next (API name, JSON).
     engine::Bytes inflatedFrame;

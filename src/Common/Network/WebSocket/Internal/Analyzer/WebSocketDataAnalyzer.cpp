@@ -10,6 +10,9 @@ namespace Zavel::Common::Network::WebSocket::Internal::Analyzer {
 
 namespace {
 
+// A rare large message's room is given back once it is framed.
+constexpr std::size_t kKeptInnerBytes = std::size_t{64} << 10;
+
 std::uint32_t ReadIntValue(engine::ByteView buffer, std::size_t offset) {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < 4; ++i) {
@@ -33,21 +36,32 @@ void WebSocketDataAnalyzer::PutIntValueToBuffer(engine::Bytes& buffer, std::size
 
 engine::Bytes WebSocketDataAnalyzer::MakeSendData(WebSocketAPI apiEnum,
                                                   std::string_view sendContent) {
+    engine::Bytes frame;
+    MakeSendData(apiEnum, sendContent, frame);
+    return frame;
+}
+
+void WebSocketDataAnalyzer::MakeSendData(WebSocketAPI apiEnum, std::string_view sendContent,
+                                         engine::Bytes& frame) {
     const std::string_view name = *Json::EnumToName(apiEnum);
     if (TypeSizeSectionLength + name.size() + sendContent.size() > MaxInflatedBytes) {
         throw WebSocketFrameError("a message to send exceeds the frame cap");
     }
-    engine::Bytes inner(TypeSizeSectionLength + name.size() + sendContent.size());
+    // The message before packing, in room kept per thread: the servers frame on theirs.
+    thread_local engine::Bytes inner;
+    inner.resize(TypeSizeSectionLength + name.size() + sendContent.size());
     PutIntValueToBuffer(inner, 0, TypeSizeSectionLength, static_cast<std::uint32_t>(name.size()));
     std::copy(name.begin(), name.end(), inner.begin() + TypeSizeSectionLength);
     std::copy(sendContent.begin(), sendContent.end(),
               inner.begin() + static_cast<std::ptrdiff_t>(TypeSizeSectionLength + name.size()));
 
-    const engine::Bytes packed = Utility::CompressUtility::CompressGZip(inner);
-    engine::Bytes frame(DataSizeSectionLength + packed.size());
-    PutIntValueToBuffer(frame, 0, DataSizeSectionLength, static_cast<std::uint32_t>(packed.size()));
-    std::copy(packed.begin(), packed.end(), frame.begin() + DataSizeSectionLength);
-    return frame;
+    frame.resize(DataSizeSectionLength);
+    Utility::CompressUtility::AppendGZip(inner, frame);
+    PutIntValueToBuffer(frame, 0, DataSizeSectionLength,
+                        static_cast<std::uint32_t>(frame.size() - DataSizeSectionLength));
+    if (inner.capacity() > kKeptInnerBytes) {
+        engine::Bytes().swap(inner);
+    }
 }
 
 std::size_t WebSocketDataAnalyzer::AnalyzeReceiveData(engine::ByteView receiveData,

@@ -32,6 +32,10 @@ public:
     using OnDataComplete = std::function<void(std::string_view apiName, std::string_view json)>;
 
     static engine::Bytes MakeSendData(WebSocketAPI apiEnum, std::string_view sendContent);
+    // The same frame written over `frame`, whose room is used again: a stream of small
+    // messages is framed without allocating.
+    static void MakeSendData(WebSocketAPI apiEnum, std::string_view sendContent,
+                             engine::Bytes& frame);
 
     // Delivers every whole frame at the start of `receiveData`, in order, and
     // returns how many bytes they took: the rest is the start of an unfinished

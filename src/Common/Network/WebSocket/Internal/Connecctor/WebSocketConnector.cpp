@@ -108,4 +108,8 @@ void WebSocketConnector::SendData(engine::Bytes data) {
     }
 }
 
+engine::Bytes WebSocketConnector::TakeSpentBuffer() {
+    return socket ? socket->TakeSpentBuffer() : engine::Bytes{};
+}
+
 }  // namespace Zavel::Common::Network::WebSocket::Internal::Connecctor

@@ -25,6 +25,8 @@ public:
     void Connect();
     void Disconnect();
     void SendData(engine::Bytes data);
+    // The room of a frame already sent, for the next one; empty without one.
+    engine::Bytes TakeSpentBuffer();
     // Written on the socket's thread; safe to read on any.
     bool IsConnected() const { return shared->isConnected.load(); }
 

@@ -11,7 +11,11 @@ namespace Zavel::Common::Network::WebSocket::Internal::Queue {
 class WebSocketSendDataQueue {
 public:
     void Add(engine::Bytes frame) { sendDataList.push_back(std::move(frame)); }
-    std::vector<engine::Bytes> TakeAll() { return std::exchange(sendDataList, {}); }
+    // Swapped with `into`, emptied first: the two lists keep their room.
+    void TakeAll(std::vector<engine::Bytes>& into) {
+        into.clear();
+        sendDataList.swap(into);
+    }
 
 private:
     std::vector<engine::Bytes> sendDataList;
