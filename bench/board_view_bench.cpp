@@ -131,7 +131,7 @@ BENCHMARK(BM_SixCharacterAtlases)->Unit(benchmark::kMillisecond);
 class DrawnBoard : public BoardFixture {
 public:
     DrawnBoard() {
-        dress = BlockTemplates::Dress;
+        dress = BlockTemplates::MakeDress(nullptr);
         for (const auto& picture : Zavel::Tools::BoardArt::MakePictures(
                  Zavel::Tools::BoardArt::ParseArtList("chara c0 A d83a3a\nchara c1 B 3a6ed8\n"
                                                       "chara c2 C 2fae4a\n"))) {

@@ -67,7 +67,7 @@ TEST(BlockEffectParamTest, ThresholdsPickTheLastReachedAndBadListsAreRefused) {
 class BlockEffectsTest : public BlockFixture {
 protected:
     BlockEffectsTest() {
-        dress = BlockTemplates::Dress;
+        dress = BlockTemplates::MakeDress(nullptr);
         AddBoardArt();
         auto* loader = Zavel::Common::Resource::ResourceCollectLoader::Instance();
         textures.CreateBlockSprite({"c1", "c2", "c3"}, {"b1"}, std::nullopt, {});

@@ -23,7 +23,7 @@ using E = EBlockAnime;
 class BlockPresentationTest : public BlockFixture {
 protected:
     BlockPresentationTest() {
-        dress = BlockTemplates::Dress;
+        dress = BlockTemplates::MakeDress(nullptr);
         AddBoardArt();
         textures.CreateBlockSprite({"c1", "c2", "c3"}, {"b1"}, std::nullopt, {});
         Zavel::Common::Resource::ResourceCollectLoader::Instance()->ClearCache();

@@ -30,7 +30,7 @@ class BoardEffectCallsTest : public BoardFixture {
 protected:
     explicit BoardEffectCallsTest(EGenerator kind = EGenerator::StandIn)
         : BoardFixture(engine::MakeNullPhysicsDriver(), kSeed, kind) {
-        dress = BlockTemplates::Dress;
+        dress = BlockTemplates::MakeDress(nullptr);
         AddBoardArt();
         textures.CreateBlockSprite({"c1", "c2", "c3"}, {}, std::nullopt, {});
         for (int i = 0; i < kCharaNum; ++i) {

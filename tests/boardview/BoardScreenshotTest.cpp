@@ -28,7 +28,7 @@ constexpr engine::Color kDisable{0.6f, 0.6f, 0.6f, 1};
 class BoardScreenshotTest : public BoardFixture {
 protected:
     BoardScreenshotTest() {
-        dress = BlockTemplates::Dress;
+        dress = BlockTemplates::MakeDress(nullptr);
         AddBoardArt();
         auto* loader = Zavel::Common::Resource::ResourceCollectLoader::Instance();
         textures.CreateBlockSprite({"c1", "c2", "c3"}, {}, std::nullopt, {});

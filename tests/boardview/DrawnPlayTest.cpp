@@ -15,7 +15,7 @@ namespace {
 class DrawnPlayTest : public BoardFixture {
 protected:
     DrawnPlayTest() {
-        dress = BlockTemplates::Dress;
+        dress = BlockTemplates::MakeDress(nullptr);
         line = engine::SceneObject::Create("line")->AddComponent<BlockLineManager>();
         line->SetTemplates(BlockTemplates::MakeLinePointTemplate(nullptr),
                            BlockTemplates::MakeLineSegmentTemplate(nullptr));

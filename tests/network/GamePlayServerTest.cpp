@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,9 @@
 #include "Common/Network/Http/Protocol/StagecharaPuzzleStartGameRequest.h"
 #include "Common/Network/Http/Protocol/StagecharaPuzzleStartGameRespone.h"
 #include "Common/Transition/TransitionPattern.h"
+#include "Scenes/Game/Animation/GameAnimation.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
+#include "Scenes/Game/GameFever.h"
 #include "Scenes/Game/GameManagerSingle.h"
 #include "Scenes/Game/GameRecord.h"
 #include "Scenes/Game/GameScene.h"
@@ -36,15 +39,21 @@
 #include "engine/core/random.h"
 #include "engine/physics/box2d_driver.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/software_backend.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/game/CardSoundSheets.h"
+#include "tests/game/FindBelow.h"
 #include "tests/game/GameSceneFixture.h"
 #include "tests/game/TouchPlayer.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/network/PackKeepingScene.h"
+#include "tests/support/expect_pixel.h"
+#include "tools/boardart/board_art.h"
 #include "tools/localserver/json_fields.h"
 
 namespace Zavel::Scenes::Game {
@@ -135,6 +144,17 @@ protected:
             harness.StepUntil([&] { return manager->ScoreManager()->NormalScore() > 0; }, 120);
         }
         ASSERT_GT(manager->ScoreManager()->NormalScore(), 0) << "a chain drawn by touch scored";
+    }
+
+    // The starter's character stage of `seconds`, as the server starts it, played to a chain.
+    void PlayAChainInTheCharaStage(int seconds, GameManagerSingle*& manager) {
+        auto start = Call<Protocol::StagecharaPuzzleStartGameRequest,
+                          Protocol::StagecharaPuzzleStartGameRespone>(
+            Protocol::StagecharaPuzzleStartGameRequest("chara_card_001_01", 1, std::nullopt, 0));
+        ASSERT_TRUE(start.has_value());
+        start->puzzleSecond = seconds;
+        PlayAChain(ToGameSceneDataPackFactory::CreateToGameSceneDataPackStageChara(*start),
+                   manager);
     }
 
     TestSupport::BundleShelf shelf;
@@ -276,15 +296,9 @@ TEST_F(GamePlayOpenSlotsTest, TheDecksSceneCardsBringTheirSkillsAndTheAlwaysOnPa
 }
 
 TEST_F(GamePlayServerTest, ACharacterStagePlayEndsWithoutAContinueAndItsFinishOpensTheResult) {
-    auto start = Call<Protocol::StagecharaPuzzleStartGameRequest,
-                      Protocol::StagecharaPuzzleStartGameRespone>(
-        Protocol::StagecharaPuzzleStartGameRequest("chara_card_001_01", 1, std::nullopt, 0));
-    ASSERT_TRUE(start.has_value());
-    // A shorter time, so the play ends soon.
-    start->puzzleSecond = 8;
     GameManagerSingle* manager = nullptr;
-    ASSERT_NO_FATAL_FAILURE(PlayAChain(
-        ToGameSceneDataPackFactory::CreateToGameSceneDataPackStageChara(*start), manager));
+    // A shorter time, so the play ends soon.
+    ASSERT_NO_FATAL_FAILURE(PlayAChainInTheCharaStage(8, manager));
     ASSERT_EQ(manager->GetGameParam()->GameMode(), GameParam::EMode::CharaPuzzle);
 
     // Time-up: a character stage never offers a continue, so the play reports itself.
@@ -311,6 +325,80 @@ TEST_F(GamePlayServerTest, ACharacterStagePlayEndsWithoutAContinueAndItsFinishOp
     EXPECT_EQ(pack->GetResponse().score, score) << "the server accepted the reported score";
     EXPECT_EQ(pack->GetResponse().charaCardId, "chara_card_001_01");
     EXPECT_EQ(pack->GetResponse().highScore, score);
+}
+
+// What the frame draws now, rasterised apart from the screen's own backend.
+std::unique_ptr<engine::SoftwareBackend> DrawNow() {
+    engine::DrawList list;
+    engine::RenderSystem::BuildDrawList(list);
+    auto drawn = std::make_unique<engine::SoftwareBackend>();
+    drawn->Present(list);
+    return drawn;
+}
+
+engine::Vec2 ScreenPoint(engine::Vec3 world) {
+    const engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint(world);
+    return {p.x, p.y};
+}
+
+// The Center wears its gold picture at the board's centre, and fever's ripple is a ring: the
+// ring's middle shows the board as it is, its circle the ripple's white over it.
+TEST_F(GamePlayServerTest, TheCenterShowsAtTheBoardsCentreAndFeversRippleIsARing) {
+    GameManagerSingle* manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PlayAChainInTheCharaStage(40, manager));
+    const Blocks::BlockObject* center = manager->BlockManager()->CenterBlock();
+    ASSERT_NE(center, nullptr);
+    const engine::Vec2 middle = ScreenPoint({center->Pos().x, center->Pos().y, 0});
+    const float unit = ScreenPoint({1, 0, 0}).x - ScreenPoint({0, 0, 0}).x;
+    ASSERT_TRUE(harness.StepUntil([&] { return manager->WaitBlockMove(); }, 60 * 10));
+    harness.StepFrames(1);
+    auto& screen = dynamic_cast<engine::SoftwareBackend&>(render.Backend());
+    screen.SaveScreenshot(::testing::TempDir() + "game_play_center.png");
+    TestSupport::ExpectPixel(screen, middle, Tools::BoardArt::kCenterColour);
+    TestSupport::ExpectPixel(screen, middle + engine::Vec2{0.3f * unit, 0},
+                             Tools::BoardArt::kCenterColour);
+
+    // One chain short of a full gauge.
+    manager->GetGameFever()->SetFeverGaugeRate(0.99f);
+    TouchPlayer(harness, *manager->BlockManager())
+        .Drag(TouchPlayer(harness, *manager->BlockManager()).FindChain());
+    ASSERT_TRUE(harness.StepUntil([&] { return manager->IsFever(); }, 300))
+        << "the chain filled the gauge";
+    Animation::StateMachineAnimation* fever =
+        manager->GetGameAnimation()->GetAnimation(Animation::GameAnimation::Kind::Fever);
+    ASSERT_NE(fever, nullptr);
+    engine::SceneObject* rippleObject = FindBelow(&fever->Owner(), "Ripple");
+    ASSERT_NE(rippleObject, nullptr);
+    auto* ripple = rippleObject->GetComponent<engine::SpriteRenderer>();
+    // Wide enough to ring the Center, still bright enough to tell from the board.
+    const auto ringing = [&] {
+        const float scale = rippleObject->GetTransform().LossyScale().x;
+        return scale > 1.6f && scale < 2.1f;
+    };
+    ASSERT_TRUE(harness.StepUntil(ringing, 120)) << "the ripple widens";
+    const engine::Vec3 at = rippleObject->GetTransform().Position();
+    const float radius = 0.42f * rippleObject->GetTransform().LossyScale().x * unit;
+    const float alpha = ripple->GetColor().a;
+    ASSERT_GT(alpha, 0.15f);
+    const std::unique_ptr<engine::SoftwareBackend> with = DrawNow();
+    ripple->SetEnabled(false);
+    const std::unique_ptr<engine::SoftwareBackend> without = DrawNow();
+    ripple->SetEnabled(true);
+    with->SaveScreenshot(::testing::TempDir() + "game_play_fever_ripple.png");
+
+    const engine::Vec2 ringMiddle = ScreenPoint(at);
+    // The ripple widens from the screen's centre, just above the board's, over the Center.
+    ASSERT_LT(std::hypot(ringMiddle.x - middle.x, ringMiddle.y - middle.y), 0.5f * unit);
+    TestSupport::ExpectPixel(*with, ringMiddle, without->PixelAt(ringMiddle.x, ringMiddle.y));
+    TestSupport::ExpectPixel(*with, ringMiddle, Tools::BoardArt::kCenterColour);
+    for (const engine::Vec2 side : {engine::Vec2{1, 0}, engine::Vec2{0, 1}, engine::Vec2{-1, 0}}) {
+        SCOPED_TRACE(testing::Message() << side.x << ", " << side.y);
+        const engine::Vec2 edge = ringMiddle + side * radius;
+        const engine::Color under = without->PixelAt(edge.x, edge.y);
+        const auto over = [&](float c) { return c + (1 - c) * alpha; };
+        TestSupport::ExpectPixel(*with, edge, {over(under.r), over(under.g), over(under.b), 1},
+                                 0.06f);
+    }
 }
 
 }  // namespace

@@ -117,6 +117,17 @@ public:
             Glyph(word[i], left + static_cast<int>(i) * advance, top, scale, c);
         }
     }
+    // A soft white ring of radius r: opaque on the circle, fading out over about `soft` pixels
+    // to each side.
+    void SoftRing(float r, float soft) {
+        const float cx = texture->Width() / 2.0f, cy = texture->Height() / 2.0f;
+        for (int y = 0; y < texture->Height(); ++y) {
+            for (int x = 0; x < texture->Width(); ++x) {
+                const float off = (std::hypot(x + 0.5f - cx, y + 0.5f - cy) - r) / soft;
+                Put(x, y, {1, 1, 1, std::exp(-off * off)});
+            }
+        }
+    }
     engine::TexturePtr Take() { return std::move(texture); }
 
 private:
@@ -218,6 +229,15 @@ std::vector<engine::TexturePtr> MakePictures(const std::vector<ArtEntry>& entrie
                         {"bonus", "coin01", 'C', {0.95f, 0.8f, 0.1f, 1}}, kWhite, 6));
     out.push_back(Block("Scenes/Game/BonusBlock/point01/bns_block_point01_v00",
                         {"bonus", "point01", 'P', {0.2f, 0.8f, 0.9f, 1}}, kWhite, 6));
+
+    // The Center: a gold disc in a white rim, with no letter, as it chains with every character.
+    Canvas center(kBlockSize, kBlockSize, std::string(kCenter));
+    center.Disc(kBlockSize / 2.0f - 1, kCenterColour, 7, kWhite);
+    out.push_back(center.Take());
+    const int rippleSide = static_cast<int>(kRipplePixelsPerUnit);
+    Canvas ripple(rippleSide, rippleSide, std::string(kFeverRipple));
+    ripple.SoftRing(rippleSide * 0.42f, rippleSide * 0.04f);
+    out.push_back(ripple.Take());
 
     Canvas point(24, 24, std::string(kLinePoint));
     point.Disc(11, kWhite, 0, kWhite);

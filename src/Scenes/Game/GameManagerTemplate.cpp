@@ -73,16 +73,21 @@ engine::TexturePtr BoardPicture(const std::string& name) {
         "InBuild/" + name);
 }
 
+// An in-build picture of the board's as a sprite; the missing-picture placeholder without one.
+engine::SpritePtr BoardSprite(const std::string& name, float pixelsPerUnit = 100) {
+    engine::TexturePtr texture = BoardPicture(name);
+    return engine::CreateSprite(texture ? texture : Blocks::MakeMissingPicture(name),
+                                pixelsPerUnit);
+}
+
 // A flying coin wears the bonus coin block's picture, small, and spins by the controller "Coin"
-// (content/animation/coin.anim); without the picture it wears the missing-picture placeholder.
+// (content/animation/coin.anim).
 engine::SceneObject* MakeCoinTemplate(engine::SceneObject* parent) {
     static const Zavel::Common::Scene::ClipFile clips("animation/coin.anim");
-    static const std::string picture = "Scenes/Game/BonusBlock/coin01/bns_block_coin01_v00";
     auto* coin = engine::SceneObject::Create("CoinTemplate", parent);
     coin->GetTransform().SetLocalScale({0.4f, 0.4f, 1});
-    engine::TexturePtr texture = BoardPicture(picture);
     coin->AddComponent<engine::SpriteRenderer>()->SetSprite(
-        engine::CreateSprite(texture ? texture : Blocks::MakeMissingPicture(picture)));
+        BoardSprite("Scenes/Game/BonusBlock/coin01/bns_block_coin01_v00"));
     coin->AddComponent<engine::Animator>()->SetController(clips.GetController("Coin"));
     coin->AddComponent<GameCoinObject>();
     coin->AddComponent<Effect::EasePosition>();
@@ -142,7 +147,9 @@ engine::SceneObject* Build(engine::SceneObject* root, GameManager* manager, bool
     effects->SetTemplates(GameEffectTemplates::Make(&effects->Owner()));
     auto* animations = engine::SceneObject::Create("GameAnimation", root)
                            ->AddComponent<Animation::GameAnimation>();
-    Animation::GameAnimationTemplates::Fill(*animations, &animations->Owner());
+    // The ripple's ring is drawn at 200 pixels a unit, one unit across.
+    Animation::GameAnimationTemplates::Fill(*animations, &animations->Owner(),
+                                            BoardSprite("Scenes/Game/Fever/fever_ripple", 200));
     auto* score = root->AddComponent<GameScoreManager>();
     score->SetScoreParam(tuning.play.scoreParam);
     auto* field =
@@ -176,7 +183,8 @@ engine::SceneObject* Build(engine::SceneObject* root, GameManager* manager, bool
     parts.gameRecord = &record->record;
     parts.skillManager = skills;
     parts.tutorialAdvice = advice;
-    parts.blockDress = Blocks::BlockTemplates::Dress;
+    parts.blockDress =
+        Blocks::BlockTemplates::MakeDress(BoardSprite("Scenes/Game/Center/cnt_block_v00"));
     if (withPraise) {
         parts.explosionSprites = PraisePictures(tuning.play.managerParam);
     }

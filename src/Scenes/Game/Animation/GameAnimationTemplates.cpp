@@ -17,14 +17,15 @@ using Kind = GameAnimation::Kind;
 constexpr float kWidth = 6.4f;
 constexpr float kHalfHeight = 5.68f;
 
-// A tinted rectangle of `size` at `at`.
+// A tinted rectangle of `size` at `at`: the white unit square, or `sprite` when one is given.
 engine::SceneObject* Plate(engine::SceneObject& parent, const char* name, engine::Vec2 at,
-                           engine::Vec2 size, engine::Color color, int order = 0) {
+                           engine::Vec2 size, engine::Color color, int order = 0,
+                           engine::SpritePtr sprite = nullptr) {
     auto* plate = engine::SceneObject::Create(name, &parent);
     plate->GetTransform().SetLocalPosition({at.x, at.y, 0});
     plate->GetTransform().SetLocalScale({size.x, size.y, 1});
     auto* renderer = plate->AddComponent<engine::SpriteRenderer>();
-    renderer->SetSprite(WhiteUnitSprite());
+    renderer->SetSprite(sprite ? std::move(sprite) : WhiteUnitSprite());
     renderer->SetColor(color);
     renderer->SetSortingOrder(order);
     return plate;
@@ -70,8 +71,8 @@ StateMachineAnimation* Banner(const char* name, engine::SceneObject* parent,
 }
 
 // Its first six sprites in the order that fixes their drawing orders: the tint behind the
-// board, the header's and footer's glows, their edge lines, the ripple; then the sparks.
-StateMachineAnimation* Fever(engine::SceneObject* parent) {
+// board, the header's and footer's glows, their edge lines, the ripple's ring; then the sparks.
+StateMachineAnimation* Fever(engine::SceneObject* parent, engine::SpritePtr ripple) {
     auto* root = Root("FeverAnimation", parent);
     const engine::Color glow{1, 0.3f, 0.7f, 0.55f};
     const engine::Color line{1, 0.85f, 0.95f, 0.9f};
@@ -81,7 +82,7 @@ StateMachineAnimation* Fever(engine::SceneObject* parent) {
     Plate(*root, "FooterGlow", {0, kBand / 2 - kHalfHeight}, {kWidth, kBand}, glow);
     Plate(*root, "HeaderLine", {0, kHalfHeight - kBand}, {kWidth, 0.06f}, line);
     Plate(*root, "FooterLine", {0, kBand - kHalfHeight}, {kWidth, 0.06f}, line);
-    Plate(*root, "Ripple", {0, 0}, {1, 1}, {1, 1, 1, 0.5f});
+    Plate(*root, "Ripple", {0, 0}, {1, 1}, {1, 1, 1, 0.5f}, 0, std::move(ripple));
     Sparkle(*root, static_cast<int>(GameSortingOrder::FeverAnimationStar));
     return Finish<FeverAnimation>(*root, "Fever");
 }
@@ -116,12 +117,12 @@ StateMachineAnimation* Cutin(engine::SceneObject* parent) {
 
 }  // namespace
 
-void Fill(GameAnimation& animation, engine::SceneObject* parent) {
+void Fill(GameAnimation& animation, engine::SceneObject* parent, engine::SpritePtr ripple) {
     animation.templates[static_cast<std::size_t>(Kind::Start)] =
         Banner("StartAnimation", parent, "PlayStart");
     animation.templates[static_cast<std::size_t>(Kind::End)] =
         Banner("EndAnimation", parent, "PlayEnd");
-    animation.templates[static_cast<std::size_t>(Kind::Fever)] = Fever(parent);
+    animation.templates[static_cast<std::size_t>(Kind::Fever)] = Fever(parent, std::move(ripple));
     animation.templates[static_cast<std::size_t>(Kind::SkillCutin)] = Cutin(parent);
 }
 

@@ -35,18 +35,20 @@ void DressBlock(engine::SceneObject& block) {
     AddAnimator(block, "Block");
 }
 
-void DressCenter(engine::SceneObject& block) {
-    Child(block, "Body");
+void DressCenter(engine::SceneObject& block, engine::SpritePtr body) {
+    Child(block, "Body")->SetSprite(std::move(body));
     block.AddComponent<BlockRendererCenter>();
     AddAnimator(block, "BlockCenter");
 }
 
-void Dress(engine::SceneObject& block, EBlockType type) {
-    if (type == EBlockType::Center) {
-        DressCenter(block);
-    } else {
-        DressBlock(block);
-    }
+std::function<void(engine::SceneObject&, EBlockType)> MakeDress(engine::SpritePtr centerBody) {
+    return [centerBody = std::move(centerBody)](engine::SceneObject& block, EBlockType type) {
+        if (type == EBlockType::Center) {
+            DressCenter(block, centerBody);
+        } else {
+            DressBlock(block);
+        }
+    };
 }
 
 engine::SceneObject* MakeLinePointTemplate(engine::TexturePtr pointTexture) {
