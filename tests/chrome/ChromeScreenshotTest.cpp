@@ -43,9 +43,9 @@ constexpr engine::Color kDeselected{0.7f, 0.7f, 0.7f, 1};
 constexpr engine::Color kIconDefault{0.8f, 0.8f, 0.85f, 1};
 constexpr engine::Color kGauge{0.98f, 0.75f, 0.2f, 1};
 constexpr engine::Color kGaugeBack{0.55f, 0.5f, 0.45f, 1};
-// The starter card's in-build placeholder pictures.
-constexpr engine::Color kStarterCard{0x4a / 255.f, 0x90 / 255.f, 0xd9 / 255.f, 1};
-constexpr engine::Color kStarterFace{0xfc / 255.f, 0xe4 / 255.f, 0xc8 / 255.f, 1};
+// The starter card's in-build pictures, of the colour its downloaded pictures and its blocks
+// have.
+constexpr engine::Color kStarterCard{0xf2 / 255.f, 0x8c / 255.f, 0x28 / 255.f, 1};
 constexpr engine::Color kStarterBlock{0xf2 / 255.f, 0x8c / 255.f, 0x28 / 255.f, 1};
 constexpr engine::Color kVemara{0xe0 / 255.f, 0x60 / 255.f, 0x70 / 255.f, 1};
 
@@ -218,7 +218,7 @@ TEST_F(ChromeScreenshotTest, TheTutorialSetupShowsTheStarterCardAndTheStartButto
     h.StepFrames(150);
     Save("zavel_intro_setup.png");
     ExpectPixel(*backend, {40, 568}, kFrame);
-    ExpectPixel(*backend, {210, 583}, kStarterFace);
+    ExpectPixel(*backend, {210, 583}, kStarterCard);
     ExpectPixel(*backend, {210, 460}, kStarterCard);
     ExpectPixel(*backend, {460, 588}, kStarterBlock);
     ExpectPixel(*backend, {320, 248}, kOk);

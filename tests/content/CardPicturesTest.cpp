@@ -34,6 +34,7 @@ using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
 using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::SceneCardIdLoader;
 
 const fs::path kContent = ZAVEL_CONTENT_DIR;
+const fs::path kInBuild = kContent / "resources" / "InBuild";
 
 // Where the fixtures name a card decides what the game shows of it.
 enum class Role {
@@ -288,9 +289,9 @@ TEST(CardPicturesTest, EveryCardTheServerHandsOutHasEveryPictureTheGameAsksFor) 
 }
 
 // The colour most of a content picture's opaque pixels have, as "rrggbb"; empty when the
-// content holds no such picture.
-std::string MainColour(const std::string& path) {
-    const auto bytes = engine::ReadAllBytes(kContent / "assetbundle" / (path + ".png"));
+// content holds no such picture. The downloaded content's unless another folder is named.
+std::string MainColour(const std::string& path, const fs::path& folder = kContent / "assetbundle") {
+    const auto bytes = engine::ReadAllBytes(folder / (path + ".png"));
     if (!bytes) {
         return "";
     }
@@ -323,8 +324,9 @@ std::string Hex(const engine::Color& colour) {
     return text;
 }
 
-// A card is one colour wherever it shows: its small, medium and large pictures, its play
-// picture and its blocks on the board, so that a list and the board tell the same card.
+// A card is one colour wherever it shows: its small, medium and large pictures (the build's own
+// ones shown before the first download too), its play picture and its blocks on the board, so
+// that a list and the board tell the same card.
 TEST(CardPicturesTest, EachCardsPicturesAndBlocksShareOneColour) {
     const Cards cards = FixtureCards();
     const auto list = engine::ReadAllText(kContent / "board" / "art" / "art.txt");
@@ -358,6 +360,8 @@ TEST(CardPicturesTest, EachCardsPicturesAndBlocksShareOneColour) {
                    {"M", MainColour(Chara::GetCardMediumName(id))},
                    {"L", MainColour(Chara::GetCardLargeName(id))},
                    {"game", MainColour(Chara::GetCardGameName(id))},
+                   {"in-build M", MainColour(Chara::GetCardMediumName(id), kInBuild)},
+                   {"in-build L", MainColour(Chara::GetCardLargeName(id), kInBuild)},
                    {"block", block != blocks.end() ? block->second : ""}});
     }
     for (const auto& [id, roles] : cards.scene) {

@@ -340,7 +340,8 @@ TEST_F(GachaDetailRoadTest, TheDetailButtonShowsTheOddsTheServerDrawsByAndCloses
     ASSERT_TRUE(TapWhenUncovered(page->closeButton->Owner()));
     ASSERT_TRUE(Pump([] { return Find<Detail::GachaDetail>() == nullptr; }));
 
-    // The scene gacha's page: five rarities, two rows past the template's three.
+    // The scene gacha's page: four rarities, a row past the template's three, each card in the
+    // row of its own rarity.
     ASSERT_TRUE(TapWhenUncovered(view->gachaFooter->switchButton->Owner()));
     harness.StepFrames(60);  // the switch's clip runs on the clock
     ASSERT_EQ(view->ActiveGachaType(), UI::UIGachaMainView::GachaType::scene);
@@ -352,9 +353,8 @@ TEST_F(GachaDetailRoadTest, TheDetailButtonShowsTheOddsTheServerDrawsByAndCloses
     ASSERT_EQ(sceneBlocks.size(), 5u);
     EXPECT_EQ(Banner(*sceneBlocks[0]), "gacha_scene 540x180");
     const engine::Vec2 sceneBannerAt = ScreenPoint(*sceneBlocks[0]);
-    EXPECT_EQ(
-        RarityRows(*sceneBlocks[3]->GetComponent<Detail::GachaRarityTable>()),
-        (std::vector<std::string>{"116:0.5%", "92:3.5%", "68:16.0%", "44:30.0%", "20:50.0%"}));
+    EXPECT_EQ(RarityRows(*sceneBlocks[3]->GetComponent<Detail::GachaRarityTable>()),
+              (std::vector<std::string>{"116:0.5%", "92:19.5%", "68:50.0%", "44:30.0%"}));
     auto& scenes = *sceneBlocks[4]->GetComponent<Detail::GachaContentTable>();
     EXPECT_EQ(scenes.headerText->GetViewText(), "出現するシーンカード");
     ASSERT_EQ(scenes.contentTableRows.size(), 6u);
@@ -367,6 +367,61 @@ TEST_F(GachaDetailRoadTest, TheDetailButtonShowsTheOddsTheServerDrawsByAndCloses
         // The first row's small picture, scene005's violet.
         EXPECT_TRUE(
             Near(PixelAt(shot, sceneIconAt), {0xB0 / 255.f, 0x60 / 255.f, 0xC0 / 255.f, 1}));
+    });
+
+    // Each card's icon wears the frame of the rarity the rest of the game gives it: scene003
+    // the fourth's, scene001 the third's. The page is dragged to its end to show their rows.
+    struct FramedRow {
+        std::size_t row;
+        const char* name;
+        const char* ratio;
+        engine::Color frame;
+        engine::Color picture;
+    };
+    const FramedRow framed[] = {
+        {2,
+         "星降る丘",
+         "9.750%",
+         {0xAA / 255.f, 0x5A / 255.f, 0xC8 / 255.f, 1},
+         {0xD0 / 255.f, 0xB0 / 255.f, 0x40 / 255.f, 1}},
+        {4,
+         "夕焼けの帰り道",
+         "50.000%",
+         {0x50 / 255.f, 0x82 / 255.f, 0xD2 / 255.f, 1},
+         {0xE0 / 255.f, 0x70 / 255.f, 0x50 / 255.f, 1}},
+    };
+    const engine::Vec2 dragFrom = ScreenPoint(scenes.contentTableRows[0]->Owner());
+    for (int drag = 0; drag < 3; ++drag) {
+        harness.TouchDown(0, dragFrom);
+        harness.StepFrames(1);
+        for (int step = 1; step <= 8; ++step) {
+            harness.TouchMove(0, dragFrom + engine::Vec2{0, 40.f * step});
+            harness.StepFrames(1);
+        }
+        harness.TouchUp(0, dragFrom + engine::Vec2{0, 320});
+        harness.StepFrames(90);  // the page's own glide on the manual clock
+    }
+    EXPECT_GT(engine::RectTransform::Of(*page->content).AnchoredPosition().y, 300)
+        << "the drags moved the page on";
+    std::vector<std::pair<engine::Vec2, engine::Vec2>> framedAt;
+    for (const FramedRow& f : framed) {
+        auto* row = static_cast<Detail::SceneCardTableRow*>(scenes.contentTableRows[f.row].Get());
+        EXPECT_EQ(row->cardNameText->GetViewText(), f.name);
+        EXPECT_EQ(row->ratioText->GetViewText(), f.ratio);
+        // Just inside the icon's left edge, on the frame's rim, and the picture inside it.
+        const auto corners = engine::RectTransform::Of(*row->iconPos).WorldCorners();
+        auto* canvas = row->iconPos->GetComponentInParent<engine::Canvas>();
+        const engine::Vec2 low = canvas->WorldToScreen(corners[0]);
+        const engine::Vec2 high = canvas->WorldToScreen(corners[2]);
+        framedAt.emplace_back(engine::Vec2{low.x + (high.x - low.x) * 0.03f, (low.y + high.y) / 2},
+                              ScreenPoint(*row->iconPos) + engine::Vec2{-25, 25});
+    }
+    Shot("zavel_gacha_detail_scene_rows.png", [&](engine::SoftwareBackend& shot) {
+        for (std::size_t i = 0; i < framedAt.size(); ++i) {
+            SCOPED_TRACE(framed[i].name);
+            EXPECT_TRUE(Near(PixelAt(shot, framedAt[i].first), framed[i].frame));
+            EXPECT_TRUE(Near(PixelAt(shot, framedAt[i].second), framed[i].picture));
+        }
     });
 
     ASSERT_TRUE(TapWhenUncovered(page->closeButton->Owner()));

@@ -167,7 +167,7 @@ TEST_F(DriveTest, TheFirstRunScriptClearsTheTutorialByChains) {
     // The tutorial setup shows the starter card's in-build pictures in the popup's frame.
     const std::vector<engine::Color>& setup = shots.at("tutorial-setup.png");
     EXPECT_TRUE(Near(setup[0], {1.0f, 0.98f, 0.92f, 1})) << "the popup's frame";
-    EXPECT_TRUE(Near(setup[1], {0xfc / 255.f, 0xe4 / 255.f, 0xc8 / 255.f, 1})) << "the card";
+    EXPECT_TRUE(Near(setup[1], {0xf2 / 255.f, 0x8c / 255.f, 0x28 / 255.f, 1})) << "the card";
     EXPECT_TRUE(Near(setup[2], {0xf2 / 255.f, 0x8c / 255.f, 0x28 / 255.f, 1})) << "the block";
     EXPECT_FALSE(Near(shots.at("title.png")[3], shots.at("consent.png")[3]))
         << "the consent dialog lies over the title";

@@ -530,8 +530,12 @@ TEST_F(ExchangeSceneServerTest, TheRunningEventShowsItsHeaderAndPickupBannersFro
     ExpectPixel(backend, engine::Vec2{left, bannerTop - 8}, kPickupArt.at(eventId));
     ExpectPixel(backend, engine::Vec2{left, headerBottom + 3}, kHeaderBar);
     ExpectPixel(backend, engine::Vec2{left, bannerBottom + 8}, kPickupArt.at(eventId));
-    ExpectPixel(backend, ScreenAt(goods->pickupBanner->Owner()) + engine::Vec2{0, 40},
-                kPickupArt.at(eventId));
+    // The pick-up banner shows across its width: the pick-up good's picture and cell lie under
+    // it, clear of its left and right parts.
+    for (const float x : {-250.f, -180.f, 0.f, 150.f, 250.f}) {
+        ExpectPixel(backend, ScreenAt(goods->pickupBanner->Owner()) + engine::Vec2{x, 40},
+                    kPickupArt.at(eventId));
+    }
     ExpectPixel(backend, ScreenAt(view->tab->Owner()) + engine::Vec2{305, -300},
                 Looks::kBackgroundOrange);
 }

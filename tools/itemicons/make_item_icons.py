@@ -28,6 +28,7 @@ FRAMES = "content/assetbundle/Ids/Loader/CharaCardFrames"
 SCENE_FRAMES = "content/assetbundle/Ids/Loader/SceneCardFrames"
 ITEM = "content/assetbundle/Ids/Item"
 CHARA = "content/assetbundle/Ids/CharaCard"
+IN_BUILD_CHARA = "content/resources/InBuild/Ids/CharaCard"
 SCENE = "content/assetbundle/Ids/SceneCard"
 CHARACTER = "content/assetbundle/Ids/Character"
 RANKING_HIGHSCORE = (360, 360)
@@ -39,6 +40,8 @@ DETAIL_BANNER = "content/assetbundle/Scenes/Gacha/UITexturesGachaDetailBanner"
 DETAIL_BANNER_SIZE = (540, 180)
 
 GOLD = (0xF8, 0xC8, 0x30)
+# The starter card's colour, its blocks' on the board.
+STARTER_COLOUR = (0xF2, 0x8C, 0x28)
 VIOLET = (0x9C, 0x5C, 0xE0)
 PINK = (0xF0, 0x50, 0x78)
 GREEN = (0x4C, 0xB8, 0x5C)
@@ -97,11 +100,17 @@ ICONS = [
     # their blocks and play pictures, so that every view shows one card in one colour.
     (f"{CHARA}/{card}/cha_card{kind}_{card}.png", "plate", colour, size)
     for card, colour in [
-        ("chara_card_001_01", (0xF2, 0x8C, 0x28)),
+        ("chara_card_001_01", STARTER_COLOUR),
         ("chara_card_002_01", (0x3A, 0xB0, 0xC8)),
         ("chara_card_003_01", (0xC8, 0x3A, 0x8A)),
     ]
     for kind, size in [("S", (SIZE, SIZE)), ("M", CARD_M), ("L", CARD_L)]
+] + [
+    # The starter's large and medium pictures in the build, which the card views show before
+    # the first download: the same as the downloaded ones, so the card keeps its look after it.
+    (f"{IN_BUILD_CHARA}/chara_card_001_01/cha_card{kind}_chara_card_001_01.png", "plate",
+     STARTER_COLOUR, size)
+    for kind, size in [("M", CARD_M), ("L", CARD_L)]
 ] + [
     # The scene cards' medium pictures, in their large picture's colour.
     (f"{SCENE}/{card}/scn_cardM_{card}.png", "plate", colour, SCENE_CARD_M)

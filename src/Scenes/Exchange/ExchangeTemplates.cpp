@@ -59,12 +59,15 @@ UIExchangeStoreGoodsView* buildGoodsView(engine::SceneObject& root) {
     auto* view = object->AddComponent<UIExchangeStoreGoodsView>();
     // The pick-up area and the grid scroll together, the grid as high as its rows.
     engine::SceneObject& column = Parts::ScrollColumn(*object, {0, 30}, {600, 640}, 10);
-    auto* pickup = Parts::Child(column, "PickupArea", {0, 0}, {600, 160});
+    // The pick-up banner shows whole across the top; the good's picture and its cell stand
+    // side by side under it, so neither covers the banner's art.
+    auto* pickup = Parts::Child(column, "PickupArea", {0, 0}, {600, 400});
     view->pickupArea = pickup;
-    view->pickupBanner = Parts::Panel(*pickup, "PickupBanner", {0, 0}, {600, 160}, Looks::kPickup);
+    view->pickupBanner =
+        Parts::Panel(*pickup, "PickupBanner", {0, 120}, {600, 160}, Looks::kPickup);
     view->pickupGoodOutline =
-        Parts::Panel(*pickup, "PickupGoodOutline", {-180, 0}, {110, 110}, Looks::kIconPlate);
-    view->pickupGoods = buildGoods(*pickup, "PickupGoods", {150, 0});
+        Parts::Panel(*pickup, "PickupGoodOutline", {-150, -85}, {110, 110}, Looks::kIconPlate);
+    view->pickupGoods = buildGoods(*pickup, "PickupGoods", {150, -85});
     auto* area = Parts::Child(column, "GoodsArea", {0, 0}, {600, 480});
     auto* grid = area->AddComponent<engine::GridLayoutGroup>();
     grid->SetCellSize(Looks::kCellSize);
