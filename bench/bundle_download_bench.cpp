@@ -216,9 +216,28 @@ void BM_StandardDownloadOfLargeBundles(benchmark::State& state) {
 }
 BENCHMARK(BM_StandardDownloadOfLargeBundles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Beside the large bundles, `count` saved bundles of a full game's catalogue in the local list
+// file, each with its file: empty, and listed by a hash that is no digest, so that their check
+// reads no bytes and takes no room on disk.
+void SaveCatalogueBundles(int count) {
+    AssetBundleList local = AssetBundleListManager::GetAssetBundleList();
+    for (int i = 0; i < count; ++i) {
+        AssetBundleList::AssetBundleData data = bench::CatalogueEntry(i, count);
+        data.Hash.resize(16);
+        data.FileSize = 0;
+        const fs::path file = Zavel::Common::AssetBundle::implement::AssetBundlePathUtility::
+            MakeAssetBundleLocalStragePath(data);
+        fs::create_directories(file.parent_path());
+        engine::WriteAllText(file, "");
+        local.SetAssetBundle(data);
+    }
+    AssetBundleListManager::WriteLocalAssetBundleList(local);
+}
+
 // The first list fetch of a run on a device that holds the large bundles, with the list they
-// came with: every saved bundle is read and hashed whole before the fetch answers. `fetch`
-// makes one such fetch and times its frames into `slowestMs`; false when it did not answer.
+// came with and `state.range(0)` more: the list file is read and every saved bundle is read
+// and hashed whole before the fetch answers. `fetch` makes one such fetch and times its frames
+// into `slowestMs`; false when it did not answer.
 void RunFirstListFetches(
     benchmark::State& state,
     const std::function<bool(bench::ClientRig&, const std::string&, double&)>& fetch) {
@@ -242,8 +261,11 @@ void RunFirstListFetches(
                        client, [&] { return ready; }, slowestMs)) {
         state.SkipWithError("the bundles did not come");
     }
+    SaveCatalogueBundles(static_cast<int>(state.range(0)));
     slowestMs = 0.0;
     for (auto _ : state) {
+        // As a new run: nothing read the local list yet.
+        AssetBundleListManager::Reload();
         downloader.Reset();
         if (!fetch(client, content.built.listHash, slowestMs)) {
             state.SkipWithError("the saved list was not taken as it stands");
@@ -254,6 +276,7 @@ void RunFirstListFetches(
     Zavel::Common::Error::ServerLog::SetSender(nullptr);
     state.counters["slowest_frame_ms"] = slowestMs;
     state.counters["saved_mib"] = 2.0 * content.count;
+    state.counters["saved_bundles"] = static_cast<double>(content.count + state.range(0));
 }
 
 // As it was: the check inside the call, on the main thread, so the whole check is one frame.
@@ -262,14 +285,19 @@ void BM_FirstListFetchCheckingOnTheMainThread(benchmark::State& state) {
         const auto start = Clock::now();
         Zavel::Common::AssetBundle::implement::DropDamagedLocalBundles(
             Zavel::Common::AssetBundle::implement::FindDamagedBundles(
-                Zavel::Common::AssetBundle::implement::SavedLocalBundles()));
+                Zavel::Common::AssetBundle::implement::SavedLocalBundles(
+                    AssetBundleListManager::GetAssetBundleList())));
         const bool taken = hash == AssetBundleListManager::LocalAssetBundleListHash();
         slowestMs = std::max(
             slowestMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         return taken;
     });
 }
-BENCHMARK(BM_FirstListFetchCheckingOnTheMainThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstListFetchCheckingOnTheMainThread)
+    ->Arg(0)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // As built: the files are read on a worker while the frames step; the call, each frame and the
 // one that takes the result and answers.
@@ -294,7 +322,11 @@ void BM_FirstListFetchChecksTheSavedBundles(benchmark::State& state) {
                 slowestMs);
         });
 }
-BENCHMARK(BM_FirstListFetchChecksTheSavedBundles)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstListFetchChecksTheSavedBundles)
+    ->Arg(0)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A catalogue of `count` bundles, as a content server of a full game lists them: one in five
 // of the "Add" group, most with a dependency or two. Served packed under `hash`.

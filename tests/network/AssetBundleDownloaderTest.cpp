@@ -505,6 +505,35 @@ TEST_F(AssetBundleDownloaderTest, TheSavedBundlesAreCheckedBesideTheFramesOnceAR
     EXPECT_EQ(answers, 0);
 }
 
+// A run's first look at the local list reads its file on the check's worker: neither the version
+// that every request sends nor the fetch's call reads it. What the main thread changed in the
+// list meanwhile stands over what the worker read.
+TEST_F(AssetBundleDownloaderTest, TheLocalListFileIsReadBesideTheFramesAndChangesMeanwhileStand) {
+    const auto built = Downloaded(3);
+    AssetBundleList::AssetBundleData extra = Listed()[0];
+    extra.Path = "0000ABCD";
+
+    for (const bool changedMeanwhile : {false, true}) {
+        SCOPED_TRACE(changedMeanwhile ? "changed meanwhile" : "untouched");
+        AssetBundleListManager::Reload();
+        AssetBundleDownloader::Instance().Reset();
+        EXPECT_EQ(AssetBundleDownloader::Instance().GetAssetBundleVersion(), 1);
+        bool answered = false;
+        AssetBundleDownloader::Instance().DownloadAssetBundleList(
+            1, built.listHash, [&] { answered = true; }, [&](std::int64_t) { answered = true; });
+        EXPECT_FALSE(AssetBundleListManager::IsLocalListLoaded());
+        if (changedMeanwhile) {
+            AssetBundleListManager::UpdateLocalAssetBundle(extra);
+        }
+        ASSERT_TRUE(Pump([&] { return answered; }));
+        ASSERT_TRUE(AssetBundleListManager::IsLocalListLoaded());
+        const auto& held = AssetBundleListManager::GetAssetBundleList().AssetBundleMap();
+        EXPECT_EQ(held.size(), changedMeanwhile ? 4u : 3u);
+        EXPECT_EQ(held.Find(extra.Path) != nullptr, changedMeanwhile);
+        EXPECT_EQ(AssetBundleListManager::LocalAssetBundleListHash(), built.listHash);
+    }
+}
+
 // The run's bundles are saved but its list cannot be: the run fails with a report, the record
 // keeps the old version (so no later run trusts a list the file does not hold), and a retry once
 // the file can be written saves it and moves the version on.
@@ -557,6 +586,11 @@ TEST_F(AssetBundleDownloaderTest, DeleteAllEmptiesTheCacheAndTheCounts) {
     bool finished = false;
     AssetBundleDownloader::Instance().DeleteAllDownloadedFile([&] { finished = true; });
     ASSERT_TRUE(Pump([&] { return finished; }));
+    harness.StepFrames(1, 0.0);
+    const auto roots = engine::SceneObject::LoadedRoots();
+    EXPECT_TRUE(std::none_of(roots.begin(), roots.end(), [](const engine::SceneObject* root) {
+        return root->Name() == "AssetBundleDeleter";
+    }));
     EXPECT_FALSE(fs::exists(data / "AssetBundle"));
     EXPECT_EQ(AssetBundleDownloader::Instance().GetAllDownloadFileCount(), 0);
     EXPECT_TRUE(AssetBundleListManager::GetAssetBundleList().AssetBundleMap().empty());

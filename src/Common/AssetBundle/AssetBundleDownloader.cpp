@@ -1,6 +1,8 @@
 #include "Common/AssetBundle/AssetBundleDownloader.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -15,7 +17,6 @@
 #include "Common/Error/ServerLog.h"
 #include "Common/Network/Http/CdnDownloader.h"
 #include "engine/core/log.h"
-#include "engine/core/scene_object.h"
 #include "engine/core/worker_job.h"
 #include "engine/storage/files.h"
 #include "engine/text/case.h"
@@ -65,14 +66,27 @@ void AssetBundleDownloader::CheckLocalBundles(std::function<void()> then) {
     waiting->push_back(std::move(then));
     localCheck = waiting;
     struct Check {
+        // Where the local list file is read on the worker, as it is when nothing read it yet.
+        std::filesystem::path listFile;
+        std::optional<AssetBundleListManager::LocalListRead> read;
         std::vector<Data> saved;
         std::vector<Data> damaged;
     };
     auto check = std::make_shared<Check>();
-    check->saved = implement::SavedLocalBundles();
+    if (AssetBundleListManager::IsLocalListLoaded()) {
+        check->saved = implement::SavedLocalBundles(AssetBundleListManager::GetAssetBundleList());
+    } else {
+        check->listFile = AssetBundlePathUtility::LocalAssetBundleListPath();
+    }
     engine::WorkerJob::Start(
         "LocalBundleCheck",
-        [check] { check->damaged = implement::FindDamagedBundles(check->saved); },
+        [check] {
+            if (!check->listFile.empty()) {
+                check->read = AssetBundleListManager::ReadLocalAssetBundleList(check->listFile);
+                check->saved = implement::SavedLocalBundles(check->read->list);
+            }
+            check->damaged = implement::FindDamagedBundles(check->saved);
+        },
         [this, check, waiting] {
             if (localCheck.lock() != waiting) {
                 // Forgotten by Reset.
@@ -80,6 +94,11 @@ void AssetBundleDownloader::CheckLocalBundles(std::function<void()> then) {
             }
             localCheck.reset();
             localBundlesChecked = true;
+            if (check->read) {
+                // Not taken when something read the list meanwhile; the damaged bundles are
+                // then dropped only where that list still holds them as they were.
+                AssetBundleListManager::TakeLocalAssetBundleList(std::move(*check->read));
+            }
             implement::DropDamagedLocalBundles(check->damaged);
             // Downloads a killed or cut-off run left behind; no run goes on before the list.
             (void)engine::DeleteDirectoryRecursive(AssetBundlePathUtility::DownloadingFolderPath());
@@ -329,9 +348,7 @@ void AssetBundleDownloader::DeleteAllDownloadedFile(std::function<void()> onFini
     std::filesystem::path target = AssetBundlePathUtility::AssetBundleRootPath();
     // The "AssetBundle" folder itself, lists included.
     target = target.parent_path();
-    auto* deleter = engine::SceneObject::Create("AssetBundleDeleter")
-                        ->AddComponent<DeleteAllDownloadedFileThread>();
-    deleter->DeleteAllDownloadedFile(target, [this, onFinish] {
+    DeleteAllDownloadedFileThread::DeleteAllDownloadedFile(target, [this, onFinish] {
         AssetBundleListManager::ResetAssetBundleList();
         assetBundleListDifferenceData.reset();
         onFinish();

@@ -14,7 +14,9 @@
 namespace Zavel::Common::AssetBundle::implement {
 
 struct AssetBundleListManager::State {
-    AssetBundleList localAssetBundleList;
+    // Read at its own first use, apart from the record: every request to the game server
+    // reads the record's versions, and the list may hold thousands of bundles.
+    std::optional<AssetBundleList> localAssetBundleList;
     std::optional<AssetBundleList> newAssetBundleList;
     AssetBundleListVersionData assetBundleListVersionData;
     std::optional<std::string> localListFault;
@@ -26,34 +28,6 @@ std::unique_ptr<AssetBundleListManager::State>& AssetBundleListManager::Slot() {
 }
 
 namespace {
-
-// A local list that cannot be read must not stop every start: it reads as empty, so the
-// next fetch compares every bundle anew and counts those still whole on disk as done.
-// `fault` says why it was unreadable.
-AssetBundleList ReadLocalList(std::optional<std::string>& fault) {
-    const auto path = AssetBundlePathUtility::LocalAssetBundleListPath();
-    if (!engine::Exists(path)) {
-        return {};
-    }
-    const std::optional<std::string> text = engine::ReadAllText(path);
-    if (!text) {
-        fault = "local asset bundle list unreadable; starting from an empty list";
-        return {};
-    }
-    try {
-        int refused = 0;
-        AssetBundleList list = AssetBundleList::Parse(*text, refused);
-        if (refused > 0) {
-            engine::Log::Warning("local asset bundle list: " + std::to_string(refused) +
-                                 " entries refused");
-        }
-        return list;
-    } catch (const Json::JsonException& error) {
-        fault = std::string("local asset bundle list unreadable; starting from an empty list: ") +
-                error.what();
-        return {};
-    }
-}
 
 void WriteList(const std::filesystem::path& path, const AssetBundleList& list) {
     if (const std::error_code made = engine::CreateDirectories(path.parent_path())) {
@@ -76,22 +50,72 @@ AssetBundleListManager::State& AssetBundleListManager::Get() {
     auto& state = Slot();
     if (!state) {
         state = std::make_unique<State>();
-        state->localAssetBundleList = ReadLocalList(state->localListFault);
         if (auto stored = SavePrefs::SavePrefs::Get<AssetBundleListVersionData>(
                 SavePrefs::SaveKey::AssetBundleVersion)) {
             state->assetBundleListVersionData = std::move(*stored);
         }
-        // Left as it was, a record that names the server's list as whole on disk would skip
-        // the next fetch and leave the game with no list at all.
-        if (state->localListFault) {
-            engine::Log::Warning(*state->localListFault);
-            if (!state->assetBundleListVersionData.LocalAssetBundleListHash.empty()) {
-                state->assetBundleListVersionData.LocalAssetBundleListHash.clear();
-                StoreRecord(state->assetBundleListVersionData);
-            }
-        }
     }
     return *state;
+}
+
+AssetBundleList& AssetBundleListManager::LocalList() {
+    if (!IsLocalListLoaded()) {
+        Load(ReadLocalAssetBundleList(AssetBundlePathUtility::LocalAssetBundleListPath()));
+    }
+    return *Get().localAssetBundleList;
+}
+
+void AssetBundleListManager::Load(LocalListRead read) {
+    State& state = Get();
+    if (read.refused > 0) {
+        engine::Log::Warning("local asset bundle list: " + std::to_string(read.refused) +
+                             " entries refused");
+    }
+    state.localAssetBundleList = std::move(read.list);
+    state.localListFault = std::move(read.fault);
+    // Left as it was, a record that names the server's list as whole on disk would skip
+    // the next fetch and leave the game with no list at all.
+    if (state.localListFault) {
+        engine::Log::Warning(*state.localListFault);
+        if (!state.assetBundleListVersionData.LocalAssetBundleListHash.empty()) {
+            state.assetBundleListVersionData.LocalAssetBundleListHash.clear();
+            StoreRecord(state.assetBundleListVersionData);
+        }
+    }
+}
+
+bool AssetBundleListManager::IsLocalListLoaded() {
+    return Slot() && Slot()->localAssetBundleList;
+}
+
+// A local list that cannot be read must not stop every start: it reads as empty, so the
+// next fetch compares every bundle anew and counts those still whole on disk as done.
+// `fault` says why it was unreadable.
+AssetBundleListManager::LocalListRead AssetBundleListManager::ReadLocalAssetBundleList(
+    const std::filesystem::path& path) {
+    LocalListRead read;
+    if (!engine::Exists(path)) {
+        return read;
+    }
+    const std::optional<std::string> text = engine::ReadAllText(path);
+    if (!text) {
+        read.fault = "local asset bundle list unreadable; starting from an empty list";
+        return read;
+    }
+    try {
+        read.list = AssetBundleList::Parse(*text, read.refused);
+    } catch (const Json::JsonException& error) {
+        read.fault =
+            std::string("local asset bundle list unreadable; starting from an empty list: ") +
+            error.what();
+    }
+    return read;
+}
+
+void AssetBundleListManager::TakeLocalAssetBundleList(LocalListRead read) {
+    if (!IsLocalListLoaded()) {
+        Load(std::move(read));
+    }
 }
 
 void AssetBundleListManager::Reload() {
@@ -99,7 +123,7 @@ void AssetBundleListManager::Reload() {
 }
 
 const AssetBundleList& AssetBundleListManager::GetAssetBundleList() {
-    return Get().localAssetBundleList;
+    return LocalList();
 }
 
 const std::optional<AssetBundleList>& AssetBundleListManager::NewAssetBundleList() {
@@ -107,6 +131,8 @@ const std::optional<AssetBundleList>& AssetBundleListManager::NewAssetBundleList
 }
 
 const std::string& AssetBundleListManager::LocalAssetBundleListHash() {
+    // An unreadable list file clears it.
+    LocalList();
     return Get().assetBundleListVersionData.LocalAssetBundleListHash;
 }
 
@@ -124,25 +150,25 @@ std::int32_t AssetBundleListManager::NewAssetBundleListVersion() {
 
 void AssetBundleListManager::UpdateLocalAssetBundle(
     const AssetBundleList::AssetBundleData& assetBundleData) {
-    Get().localAssetBundleList.SetAssetBundle(assetBundleData);
+    LocalList().SetAssetBundle(assetBundleData);
 }
 
 AssetBundleList AssetBundleListManager::RemoveLocalAssetBundles(
     const std::vector<std::string>& paths) {
-    State& state = Get();
-    if (!state.localAssetBundleList.ListsAny(paths)) {
-        return state.localAssetBundleList;
+    AssetBundleList& local = LocalList();
+    if (!local.ListsAny(paths)) {
+        return local;
     }
-    AssetBundleList kept = state.localAssetBundleList.Without(paths);
-    return std::exchange(state.localAssetBundleList, std::move(kept));
+    AssetBundleList kept = local.Without(paths);
+    return std::exchange(local, std::move(kept));
 }
 
 void AssetBundleListManager::DropLocalAssetBundles(const std::vector<std::string>& paths) {
     if (paths.empty()) {
         return;
     }
+    LocalList().RemoveAssetBundles(paths);
     State& state = Get();
-    state.localAssetBundleList.RemoveAssetBundles(paths);
     if (!state.assetBundleListVersionData.LocalAssetBundleListHash.empty()) {
         state.assetBundleListVersionData.LocalAssetBundleListHash.clear();
         StoreRecord(state.assetBundleListVersionData);
@@ -150,6 +176,7 @@ void AssetBundleListManager::DropLocalAssetBundles(const std::vector<std::string
 }
 
 std::optional<std::string> AssetBundleListManager::TakeLocalListFault() {
+    LocalList();
     return std::exchange(Get().localListFault, std::nullopt);
 }
 
@@ -184,16 +211,17 @@ void AssetBundleListManager::AdvanceLocalAssetBundleListVersion(const AssetBundl
 }
 
 AssetBundleList::DifferenceData AssetBundleListManager::MakeDifferenceData() {
+    const AssetBundleList& local = LocalList();
     State& state = Get();
     if (!state.newAssetBundleList) {
         throw std::logic_error("no asset bundle list fetched yet");
     }
-    return state.localAssetBundleList.MakeDifferenceData(*state.newAssetBundleList);
+    return local.MakeDifferenceData(*state.newAssetBundleList);
 }
 
 void AssetBundleListManager::ResetAssetBundleList() {
     State& state = Get();
-    state.localAssetBundleList = {};
+    state.localAssetBundleList.emplace();
     state.newAssetBundleList.reset();
     state.assetBundleListVersionData = {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +15,8 @@ namespace Zavel::Common::AssetBundle::implement {
 
 // The local list (what is on disk), the newest list fetched in this run and the
 // version record kept in the saved preferences. Main thread only, but for
-// WriteNewAssetBundleList and WriteLocalAssetBundleList; loaded on first use.
+// WriteNewAssetBundleList, WriteLocalAssetBundleList and ReadLocalAssetBundleList; the record
+// and the local list are each loaded on first use.
 class AssetBundleListManager {
 public:
     struct AssetBundleListVersionData {
@@ -31,6 +33,13 @@ public:
                 Json::Field("NewAssetBundleListVersion", &Self::NewAssetBundleListVersion),
                 Json::Field("NewAssetBundleListHash", &Self::NewAssetBundleListHash)};
         }
+    };
+
+    // The local list file as read, not yet taken.
+    struct LocalListRead {
+        AssetBundleList list;
+        std::optional<std::string> fault;
+        int refused = 0;
     };
 
     static const AssetBundleList& GetAssetBundleList();
@@ -72,12 +81,24 @@ public:
     static AssetBundleList::DifferenceData MakeDifferenceData();
     static void ResetAssetBundleList();
 
+    // Whether the local list was read already, by its first use or a take.
+    static bool IsLocalListLoaded();
+    // Reads and parses the local list file at `file` (LocalAssetBundleListPath(), found on the
+    // main thread); touches no state, so a worker may call it: a list of thousands of bundles
+    // read at first use would stop the frames for as long as that takes.
+    static LocalListRead ReadLocalAssetBundleList(const std::filesystem::path& file);
+    // Takes `read` as the local list, unless it was read meanwhile: what is held then stands,
+    // changes made since included.
+    static void TakeLocalAssetBundleList(LocalListRead read);
+
     // Reads the local list and the record again, as a new run would.
     static void Reload();
 
 private:
     struct State;
     static State& Get();
+    static AssetBundleList& LocalList();
+    static void Load(LocalListRead read);
     static std::unique_ptr<State>& Slot();
 };
 

@@ -88,9 +88,9 @@ void ReportBundleNotSaved(const AssetBundleList::AssetBundleData& data, const st
                                 Error::ServerLog::ExcludeType::TagAndMessageEqual);
 }
 
-std::vector<AssetBundleList::AssetBundleData> SavedLocalBundles() {
+std::vector<AssetBundleList::AssetBundleData> SavedLocalBundles(const AssetBundleList& local) {
     std::vector<AssetBundleList::AssetBundleData> saved;
-    for (const auto& [path, data] : AssetBundleListManager::GetAssetBundleList().AssetBundleMap()) {
+    for (const auto& [path, data] : local.AssetBundleMap()) {
         // A record of other forms names no file of the cache (a read list holds none).
         if (AssetBundleList::IsHashedPath(data.Path) && AssetBundleList::IsHash(data.Hash)) {
             AssetBundleList::AssetBundleData checked;

@@ -43,9 +43,9 @@ private:
 // off in the running app. Main thread only.
 void ReportBundleNotSaved(const AssetBundleList::AssetBundleData& data, const std::string& why);
 
-// The local list's bundles that name a file of the cache, as much of each as the check reads.
-// Main thread only.
-std::vector<AssetBundleList::AssetBundleData> SavedLocalBundles();
+// The bundles of a local list that name a file of the cache, as much of each as the check
+// reads. Safe on any thread for a list that thread alone reads.
+std::vector<AssetBundleList::AssetBundleData> SavedLocalBundles(const AssetBundleList& local);
 
 // Those of `saved` whose file is not whole. Reads and hashes every file, about 1.7 s a GiB: work
 // for a worker. Safe on any thread.
