@@ -190,6 +190,8 @@ constexpr engine::Vec2 kBackground{8, 900};
 constexpr engine::Color kSecondCardColour{0xA0 / 255.f, 0xC8 / 255.f, 1, 1};
 constexpr engine::Color kPagerOn{0.95f, 0.55f, 0.2f, 1};
 constexpr engine::Color kEquippedMark{0.3f, 0.6f, 0.35f, 1};
+// The prop view's slot marks: the empty slot's "+" and the closed slot's padlock.
+constexpr engine::Color kPropSlotMark{0.3f, 0.28f, 0.32f, 1};
 // The sell-mode button's plate.
 constexpr engine::Color kArrowPlate{0.85f, 0.5f, 0.3f, 1};
 constexpr engine::Color kNewMark{0.9f, 0.25f, 0.25f, 1};
@@ -3356,6 +3358,28 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
 
     Tap(ScreenPoint(view->slotButtons[1]->Owner()));
     EXPECT_EQ(view->SelectedSlotIndex(), 1);
+    // The chosen empty slot shows its "+" on the chosen plate; the closed slot its padlock,
+    // with its condition under it and no name; the row stands clear of the header.
+    EXPECT_EQ(view->slotTexts[2]->GetViewText(), "");
+    EXPECT_EQ(view->unlockConditionTexts[2]->GetViewText(), "ランク3で解放");
+    EXPECT_FALSE(view->lockInfos[1]->ActiveSelf());
+    EXPECT_FALSE(view->emptyObjects[2]->ActiveSelf());
+    engine::SceneObject& chosen = view->slotButtons[1]->Owner();
+    engine::SceneObject& closed = view->slotButtons[2]->Owner();
+    const engine::Vec2 plus = ScreenPoint(*view->emptyObjects[1]);
+    const engine::Vec2 padlock = ScreenPoint(closed) + engine::Vec2{0, 12};
+    const engine::Vec2 keyhole = ScreenPoint(closed) + engine::Vec2{0, 13};
+    const engine::Vec2 aboveTheRow = PointIn(chosen, 0.5f, 1) + engine::Vec2{0, 12};
+    Shot("zavel_deck_edit_prop_slots.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, plus, kPropSlotMark);
+        Zavel::TestSupport::ExpectPixel(shot, PointIn(chosen, 0.1f, 0.5f),
+                                        DeckEditLook::CellChosen);
+        Zavel::TestSupport::ExpectPixel(shot, padlock + engine::Vec2{14, 0}, kPropSlotMark);
+        Zavel::TestSupport::ExpectPixel(shot, keyhole, DeckEditLook::Locked);
+        Zavel::TestSupport::ExpectPixel(
+            shot, aboveTheRow,
+            shot.PixelAt(static_cast<int>(kBackground.x), static_cast<int>(kBackground.y)));
+    });
     const struct {
         const char* name;
         std::int64_t tapped;
