@@ -3760,6 +3760,41 @@ TEST_F(DeckEditRoadTest, TheChosenCardGrowsFromItsPanelAndKeepsItsPlaceInTheGrid
             R"(deckEdit/deck/changeCharaCard {"deckNo":1,"charaCardId":"chara_card_002_01"})"}));
 }
 
+// A card at its highest level: the server's answer fills its gauge, which the deck page and
+// the card choice's panel draw full to their right ends beside the max mark.
+TEST_F(DeckEditRoadTest, TheHighestLevelsGaugeShowsFullOnTheDeckPageAndThePanel) {
+    ASSERT_NO_FATAL_FAILURE(StorePlayer("", [](localserver::CardStore& store) {
+        localserver::OwnedCharaCard& card = store.charaCards.at("chara_card_001_01");
+        card.rank = 2;
+        card.rankExp = 300;
+        card.capRaises = 3;
+        card.exp = 1100;
+    }));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    // The bar's right end in the colour of its left end.
+    const auto expectFull = [](const char* name, UIExpGauge& gauge) {
+        EXPECT_EQ(gauge.levelText->GetViewText(), "12") << name;
+        EXPECT_TRUE(gauge.maxIcon->ActiveSelf()) << name;
+        EXPECT_FLOAT_EQ(gauge.gauge->FillAmount(), 1.0f) << name;
+        const engine::Vec2 left = PointIn(gauge.gauge->Owner(), 0.03f, 0.5f);
+        const engine::Vec2 right = PointIn(gauge.gauge->Owner(), 0.97f, 0.5f);
+        return [name, left, right](engine::SoftwareBackend& shot) {
+            SCOPED_TRACE(name);
+            Zavel::TestSupport::ExpectPixel(
+                shot, right, shot.PixelAt(static_cast<int>(left.x), static_cast<int>(left.y)));
+        };
+    };
+    Shot("zavel_deck_edit_highest_level_page.png",
+         expectFull("the deck page", *DeckInfo()->scoreLevelGauge));
+
+    Tap(kCharaCard);
+    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() != nullptr; }));
+    harness.StepFrames(2);
+    UICharaCardInfoPanel& info =
+        *Find<CharaCardSettingViewController>()->charaDetailPanelController->uiCharaCardInfoPanel;
+    Shot("zavel_deck_edit_highest_level_panel.png", expectFull("the panel", *info.scoreLevelGauge));
+}
+
 // Deck 1's page shows its card large, scaled and tilted, with the card's mascot beside it. Once
 // its clips are in, the mascot idles on the engine's clock: a draw of 0.5 or less hops once, a
 // higher one sways once, and it rests 1 to 3 seconds between, by the next draw. Another card in
