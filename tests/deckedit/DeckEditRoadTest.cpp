@@ -190,6 +190,8 @@ constexpr engine::Vec2 kBackground{8, 900};
 constexpr engine::Color kSecondCardColour{0xA0 / 255.f, 0xC8 / 255.f, 1, 1};
 constexpr engine::Color kPagerOn{0.95f, 0.55f, 0.2f, 1};
 constexpr engine::Color kEquippedMark{0.3f, 0.6f, 0.35f, 1};
+// The prop view's slot marks: the empty slot's "+" and the closed slot's padlock.
+constexpr engine::Color kPropSlotMark{0.3f, 0.28f, 0.32f, 1};
 // The sell-mode button's plate.
 constexpr engine::Color kArrowPlate{0.85f, 0.5f, 0.3f, 1};
 constexpr engine::Color kNewMark{0.9f, 0.25f, 0.25f, 1};
@@ -3356,6 +3358,28 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
 
     Tap(ScreenPoint(view->slotButtons[1]->Owner()));
     EXPECT_EQ(view->SelectedSlotIndex(), 1);
+    // The chosen empty slot shows its "+" on the chosen plate; the closed slot its padlock,
+    // with its condition under it and no name; the row stands clear of the header.
+    EXPECT_EQ(view->slotTexts[2]->GetViewText(), "");
+    EXPECT_EQ(view->unlockConditionTexts[2]->GetViewText(), "ランク3で解放");
+    EXPECT_FALSE(view->lockInfos[1]->ActiveSelf());
+    EXPECT_FALSE(view->emptyObjects[2]->ActiveSelf());
+    engine::SceneObject& chosen = view->slotButtons[1]->Owner();
+    engine::SceneObject& closed = view->slotButtons[2]->Owner();
+    const engine::Vec2 plus = ScreenPoint(*view->emptyObjects[1]);
+    const engine::Vec2 padlock = ScreenPoint(closed) + engine::Vec2{0, 12};
+    const engine::Vec2 keyhole = ScreenPoint(closed) + engine::Vec2{0, 13};
+    const engine::Vec2 aboveTheRow = PointIn(chosen, 0.5f, 1) + engine::Vec2{0, 12};
+    Shot("zavel_deck_edit_prop_slots.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, plus, kPropSlotMark);
+        Zavel::TestSupport::ExpectPixel(shot, PointIn(chosen, 0.1f, 0.5f),
+                                        DeckEditLook::CellChosen);
+        Zavel::TestSupport::ExpectPixel(shot, padlock + engine::Vec2{14, 0}, kPropSlotMark);
+        Zavel::TestSupport::ExpectPixel(shot, keyhole, DeckEditLook::Locked);
+        Zavel::TestSupport::ExpectPixel(
+            shot, aboveTheRow,
+            shot.PixelAt(static_cast<int>(kBackground.x), static_cast<int>(kBackground.y)));
+    });
     const struct {
         const char* name;
         std::int64_t tapped;
@@ -3734,6 +3758,41 @@ TEST_F(DeckEditRoadTest, TheChosenCardGrowsFromItsPanelAndKeepsItsPlaceInTheGrid
         Paths(),
         (std::vector<std::string>{
             R"(deckEdit/deck/changeCharaCard {"deckNo":1,"charaCardId":"chara_card_002_01"})"}));
+}
+
+// A card at its highest level: the server's answer fills its gauge, which the deck page and
+// the card choice's panel draw full to their right ends beside the max mark.
+TEST_F(DeckEditRoadTest, TheHighestLevelsGaugeShowsFullOnTheDeckPageAndThePanel) {
+    ASSERT_NO_FATAL_FAILURE(StorePlayer("", [](localserver::CardStore& store) {
+        localserver::OwnedCharaCard& card = store.charaCards.at("chara_card_001_01");
+        card.rank = 2;
+        card.rankExp = 300;
+        card.capRaises = 3;
+        card.exp = 1100;
+    }));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    // The bar's right end in the colour of its left end.
+    const auto expectFull = [](const char* name, UIExpGauge& gauge) {
+        EXPECT_EQ(gauge.levelText->GetViewText(), "12") << name;
+        EXPECT_TRUE(gauge.maxIcon->ActiveSelf()) << name;
+        EXPECT_FLOAT_EQ(gauge.gauge->FillAmount(), 1.0f) << name;
+        const engine::Vec2 left = PointIn(gauge.gauge->Owner(), 0.03f, 0.5f);
+        const engine::Vec2 right = PointIn(gauge.gauge->Owner(), 0.97f, 0.5f);
+        return [name, left, right](engine::SoftwareBackend& shot) {
+            SCOPED_TRACE(name);
+            Zavel::TestSupport::ExpectPixel(
+                shot, right, shot.PixelAt(static_cast<int>(left.x), static_cast<int>(left.y)));
+        };
+    };
+    Shot("zavel_deck_edit_highest_level_page.png",
+         expectFull("the deck page", *DeckInfo()->scoreLevelGauge));
+
+    Tap(kCharaCard);
+    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() != nullptr; }));
+    harness.StepFrames(2);
+    UICharaCardInfoPanel& info =
+        *Find<CharaCardSettingViewController>()->charaDetailPanelController->uiCharaCardInfoPanel;
+    Shot("zavel_deck_edit_highest_level_panel.png", expectFull("the panel", *info.scoreLevelGauge));
 }
 
 // Deck 1's page shows its card large, scaled and tilted, with the card's mascot beside it. Once

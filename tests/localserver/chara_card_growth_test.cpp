@@ -104,6 +104,8 @@ TEST_F(CharaCardGrowthTest, LevelTakesTheItemsSentAndStopsAtTheCap) {
     ASSERT_EQ(ErrorCodeOf(capped), std::nullopt);
     EXPECT_EQ(After(capped, "cardExp", "exp"), 400) << "700 cut at the cap's 400";
     EXPECT_EQ(After(capped, "cardLevel", "current"), 5);
+    EXPECT_EQ(After(capped, "cardExp", "percentageToNext"), 0)
+        << "held at the start of the capped level";
     EXPECT_EQ(ErrorCodeOf(Level(R"({"chara_exp_s":1})")), "S4201");
     EXPECT_EQ(Held("charaCardLevelExpItems", "chara_exp_s"), 8) << "the refusal took none";
     EXPECT_EQ(Held("charaCardLevelExpItems", "chara_exp_l"), 0) << "all three, though cut";
@@ -125,9 +127,32 @@ TEST_F(CharaCardGrowthTest, RankTakesOwnAndCommonItemsAndStopsAtTheHighest) {
     ASSERT_EQ(ErrorCodeOf(top), std::nullopt);
     EXPECT_EQ(After(top, "rankExp", "exp"), 900) << "1,000 cut at the highest rank";
     EXPECT_EQ(After(top, "rank", "current"), 3);
+    EXPECT_EQ(After(top, "rankExp", "percentageToNext"), 100) << "the highest rank stands full";
     EXPECT_EQ(ErrorCodeOf(Rank(R"({"rank_exp_all":1})")), "S4202");
     EXPECT_EQ(Held("charaCardRankExpItems", "rank_exp_all"), 4);
     EXPECT_EQ(Held("charaCardRankExpItems", "rank_exp_chara_001"), 0);
+}
+
+TEST_F(CharaCardGrowthTest, TheHighestLevelsGaugeStandsFull) {
+    // Rank 2 with every cap raised reaches level 12, the highest, at 1,100.
+    client.reset();
+    server.reset();
+    EditStoredPlayer(data, device.deviceId, [](Player& player) {
+        CardStore store = ReadCardStore(player, Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES));
+        OwnedCharaCard& card = store.charaCards.at(kCard);
+        card.rank = 2;
+        card.rankExp = 300;
+        card.capRaises = 3;
+        card.exp = 1000;
+        WriteCardStore(player, store);
+    });
+    server = StartServer(data.Path());
+    client = std::make_unique<RawClient>(*server);
+    const Reply top = Level(R"({"chara_exp_l":1})");
+    ASSERT_EQ(ErrorCodeOf(top), std::nullopt);
+    EXPECT_EQ(After(top, "cardLevel", "current"), 12);
+    EXPECT_EQ(After(top, "cardExp", "exp"), 1100);
+    EXPECT_EQ(After(top, "cardExp", "percentageToNext"), 100);
 }
 
 }  // namespace

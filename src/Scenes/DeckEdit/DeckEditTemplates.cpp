@@ -82,6 +82,10 @@ constexpr engine::Color kGaugeMax{0.95f, 0.8f, 0.2f, 1};
 constexpr engine::Color kLevelUpMark{0.9f, 0.25f, 0.25f, 1};
 constexpr engine::Color kUsePointReward{0.95f, 0.45f, 0.6f, 1};
 constexpr engine::Vec2 kPropSlotSize{90, 110};
+constexpr engine::Color kPropSlotMark{0.3f, 0.28f, 0.32f, 1};
+// The prop view's slot row, clear of the header above it.
+constexpr float kPropSlotRowY = 340;
+constexpr float kPropMenuRowY = 220;
 
 Zavel::Common::UIComponents::UIText::UIText* label(engine::SceneObject& parent, const char* name,
                                                    engine::Vec2 at, engine::Vec2 size, int font) {
@@ -523,7 +527,8 @@ void buildPropEnhanceModeView(engine::SceneObject& root, Prop::PropSettingViewCo
     auto* holder = Parts::Child(root, "PropEnhanceModeView", {0, 0}, {640, 1136});
     auto* enhance = holder->AddComponent<Prop::UIPropEnhanceModeView>();
     auto& info =
-        Parts::Panel(*holder, "InfoPanel", {0, 370}, {640, 170}, Parts::FrameColor)->Owner();
+        Parts::Panel(*holder, "InfoPanel", {0, kPropSlotRowY}, {640, 170}, Parts::FrameColor)
+            ->Owner();
     enhance->infoPanel = &info;
     enhance->titleText = label(info, "TitleText", {-170, 62}, {280, 34}, 22);
     enhance->propNameText = label(info, "PropNameText", {-170, 26}, {280, 34}, 22);
@@ -576,7 +581,7 @@ void buildPropEnhanceModeView(engine::SceneObject& root, Prop::PropSettingViewCo
 Prop::UIPropMenuBar* buildPropMenuBar(engine::SceneObject& root) {
     auto* holder = CreateStretchedChild("UIPropMenuBar", root);
     auto* bar = holder->AddComponent<Prop::UIPropMenuBar>();
-    auto* possess = Parts::Child(*holder, "PossessArea", {-150, 250}, {340, 60});
+    auto* possess = Parts::Child(*holder, "PossessArea", {-150, kPropMenuRowY}, {340, 60});
     bar->possessArea = possess;
     bar->possessLabelText = label(*possess, "PossessLabelText", {-120, 0}, {100, 50}, 18);
     bar->qtyText = label(*possess, "QtyText", {-45, 0}, {60, 50}, 22);
@@ -584,12 +589,30 @@ Prop::UIPropMenuBar* buildPropMenuBar(engine::SceneObject& root) {
     bar->qtyLimitText = label(*possess, "QtyLimitText", {30, 0}, {70, 50}, 22);
     bar->qtyLimitExtendButton =
         Parts::Button(*possess, "QtyLimitExtendButton", {110, 0}, {70, 56}, Parts::OkColor, "＋");
-    bar->sellGuiteText = label(*holder, "SellGuiteText", {-100, 250}, {420, 50}, 20);
+    bar->sellGuiteText = label(*holder, "SellGuiteText", {-100, kPropMenuRowY}, {420, 50}, 20);
     bar->sellGuiteText->SetTextFromMessageMasterId("G_prop_sell_no_item_msg");
     bar->sellModeButton =
-        Parts::Button(*holder, "SellModeButton", {220, 250}, {140, 56}, kArrow, "売却");
+        Parts::Button(*holder, "SellModeButton", {220, kPropMenuRowY}, {140, 56}, kArrow, "売却");
     bar->sortPanel = buildSortPanel(*holder);
     return bar;
+}
+
+// A padlock: the shackle's two legs and its top over the body with its keyhole.
+void lockMark(engine::SceneObject& parent, engine::Vec2 at) {
+    auto& mark = *Parts::Child(parent, "LockMark", at, {40, 48});
+    still(mark, "ShackleLeft", {-12, 10}, {6, 24}, kPropSlotMark);
+    still(mark, "ShackleRight", {12, 10}, {6, 24}, kPropSlotMark);
+    still(mark, "ShackleTop", {0, 21}, {30, 6}, kPropSlotMark);
+    auto& body = still(mark, "Body", {0, -9}, {40, 30}, kPropSlotMark)->Owner();
+    still(body, "Keyhole", {0, 0}, {6, 12}, DeckEditLook::Locked);
+}
+
+// The mark of an open empty slot: a "+" in the middle of the plate.
+engine::SceneObject* emptySlotMark(engine::SceneObject& parent) {
+    auto* mark = Parts::Child(parent, "EmptyObject", {0, 8}, {56, 56});
+    still(*mark, "Across", {0, 0}, {56, 12}, kPropSlotMark);
+    still(*mark, "Down", {0, 0}, {12, 56}, kPropSlotMark);
+    return mark;
 }
 
 engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
@@ -597,11 +620,20 @@ engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
     auto* view = root->AddComponent<Prop::PropSettingViewController>();
     for (std::size_t i = 0; i < view->slotButtons.size(); ++i) {
         const std::string name = "PropSlot" + std::to_string(i + 1);
-        auto* slot =
-            Parts::Button(*root, name.c_str(), {-200.0f + 200.0f * static_cast<float>(i), 370},
-                          {190, 150}, kSlot, "");
+        auto* slot = Parts::Button(*root, name.c_str(),
+                                   {-200.0f + 200.0f * static_cast<float>(i), kPropSlotRowY},
+                                   {190, 150}, kSlot, "");
         view->slotButtons[i] = slot;
+        view->selectedObjects[i] =
+            &still(slot->Owner(), "SelectedObject", {0, 0}, {190, 150}, DeckEditLook::CellChosen)
+                 ->Owner();
         view->slotTexts[i] = label(slot->Owner(), "NameText", {45, 48}, {96, 44}, 18);
+        view->emptyObjects[i] = emptySlotMark(slot->Owner());
+        auto* lock = Parts::Child(slot->Owner(), "LockInfo", {0, 0}, {190, 150});
+        lockMark(*lock, {0, 22});
+        view->unlockConditionTexts[i] =
+            label(*lock, "UnlockConditionText", {0, -36}, {180, 36}, 18);
+        view->lockInfos[i] = lock;
         view->slotPropInfos[i] = propInfo<Prop::UIPropInfo>(slot->Owner(), {-48, 22});
         view->slotSkillInfos[i] = slotSkillInfo(slot->Owner());
         view->removeButtons[i] = Parts::Button(slot->Owner(), "RemoveButton", {45, -54}, {90, 32},
@@ -610,19 +642,19 @@ engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
                                                 {90, 32}, Parts::OkColor, "強化");
     }
     // Over the slots in Sell and Enhance; see-through so the slots stay readable behind it.
-    auto* mask = Parts::Panel(*root, "SlotMask", {0, 370}, {640, 170}, {0, 0, 0, 0});
+    auto* mask = Parts::Panel(*root, "SlotMask", {0, kPropSlotRowY}, {640, 170}, {0, 0, 0, 0});
     auto* cover = mask->Owner().AddComponent<Prop::UIPropSlotMask>();
     cover->settingMaskImage = mask;
     cover->settingAreaMaskAnim = modePlayer(mask->Owner(), "slot_mask_show", "slot_mask_hide");
     view->slotMask = cover;
     view->menuBar = buildPropMenuBar(*root);
-    // Three columns between the possession row and the sort bar, four and a half rows in view.
-    auto* grid = Parts::Child(*root, "Grid", {0, -55}, {620, 540});
+    // Three columns between the possession row and the sort bar, four rows and more in view.
+    auto* grid = Parts::Child(*root, "Grid", {0, -80}, {620, 500});
     auto* list = grid->AddComponent<Prop::PropListController>();
     Prop::UIPropRecycleCell* cell = buildPropCell(*grid);
     cell->propRecycleCellDelegate = list;
     list->propListView = Parts::RecycleGrid(
-        *grid, cell->Owner(), {3, {190, 110}, 10, {10, 0, 10, 10}}, {0, 0}, {620, 540});
+        *grid, cell->Owner(), {3, {190, 110}, 10, {10, 0, 10, 10}}, {0, 0}, {620, 500});
     list->emptyText = label(*root, "EmptyText", {0, 0}, {560, 60}, 24);
     list->emptyObject = &list->emptyText->Owner();
     view->propListController = list;

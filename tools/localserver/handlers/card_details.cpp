@@ -143,11 +143,12 @@ Json::JsonObject CharaCardUserInfo(const CardRecordSource& source, const Json::J
     };
     const std::int64_t rankFrom = startExp(rank);
     const std::int64_t rankTo = startExp(nextRank);
+    // The highest rank's gauge stands full.
     const std::int64_t rankPercentage =
-        card.rank < maxRank && rankTo > rankFrom
-            ? std::clamp<std::int64_t>((card.rankExp - rankFrom) * 100 / (rankTo - rankFrom), 0,
-                                       100)
-            : 0;
+        card.rank >= maxRank ? 100
+        : rankTo > rankFrom  ? std::clamp<std::int64_t>(
+                                  (card.rankExp - rankFrom) * 100 / (rankTo - rankFrom), 0, 100)
+                            : 0;
 
     Json::JsonObject unlock;
     Put(unlock, "currentLimitLevel", Integer(level.limit));

@@ -122,9 +122,14 @@ CharaCardLevel ReadCharaCardLevel(const Json::JsonObject& master, const OwnedCha
     read.score = (identity != nullptr ? IntegerAt(*identity, "baseScore").value_or(0) : 0) +
                  (rank != nullptr ? IntegerAt(*rank, "baseScoreBonusValue").value_or(0) : 0) +
                  (row != nullptr ? IntegerAt(*row, "gainScore").value_or(0) : 0);
-    const bool atCap = read.level >= read.limit || at + 1 >= rows.size();
+    // The highest level's gauge stands full; a lower cap's stays empty, the experience held
+    // at the start of the capped level.
+    const bool atMax = !rows.empty() && at + 1 >= rows.size();
+    const bool atCap = atMax || read.level >= read.limit;
     const Json::JsonObject* next = atCap ? nullptr : rows[at + 1].As<Json::JsonObject>();
-    if (row != nullptr && next != nullptr) {
+    if (atMax) {
+        read.percentageToNext = 100;
+    } else if (row != nullptr && next != nullptr) {
         const std::int64_t from = StartExp(*row);
         const std::int64_t to = StartExp(*next);
         read.percentageToNext = to > from ? (std::min(card.exp, to) - from) * 100 / (to - from) : 0;

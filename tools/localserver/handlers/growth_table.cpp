@@ -44,6 +44,8 @@ GrowthStanding StandingOf(const std::vector<GrowthRow>& rows, std::int64_t maxLe
         const std::int64_t span = rows[at + 1].startExp - rows[at].startExp;
         standing.percentageToNext =
             std::clamp<std::int64_t>((exp - rows[at].startExp) * 100 / span, 0, 100);
+    } else {
+        standing.percentageToNext = 100;  // the highest level's gauge stands full
     }
     return standing;
 }

@@ -42,6 +42,13 @@ namespace Zavel::Scenes::DeckEdit::Prop {
 
 namespace {
 
+template <class Refs>
+void remapEach(Refs& refs, const engine::CloneMap& map) {
+    for (auto& ref : refs) {
+        ref = map.Remap(ref);
+    }
+}
+
 using Zavel::Common::Dialog::SystemDialog;
 using Zavel::Common::Sounds::InBuildSoundCueName;
 using Zavel::Common::Sounds::SoundCueName;
@@ -562,17 +569,13 @@ void PropSettingViewController::redrawSlots() {
             i < settingSlotSet->PropSlots.size() ? &settingSlotSet->PropSlots[i] : nullptr;
         const bool locked = slot == nullptr || slot->IsLocked;
         auto* plate = slotButtons[i]->Owner().GetComponent<engine::Image>();
-        plate->SetColor(locked             ? DeckEditLook::Locked
-                        : slot->IsSelected ? DeckEditLook::CellChosen
-                                           : DeckEditLook::Cell);
-        if (slot == nullptr) {
-            slotTexts[i]->SetText("");
-        } else if (slot->Prop) {
-            slotTexts[i]->SetText(slot->Prop->DisplayName());
-        } else {
-            slotTexts[i]->SetText(locked ? slot->UnlockConditionText : "");
-        }
+        plate->SetColor(locked ? DeckEditLook::Locked : DeckEditLook::Cell);
+        selectedObjects[i]->SetActive(!locked && slot->IsSelected);
         const PropModel* prop = slot ? slot->Prop.get() : nullptr;
+        slotTexts[i]->SetText(prop ? prop->DisplayName() : "");
+        lockInfos[i]->SetActive(locked);
+        unlockConditionTexts[i]->SetText(slot ? slot->UnlockConditionText : "");
+        emptyObjects[i]->SetActive(!locked && prop == nullptr);
         slotPropInfos[i]->Owner().SetActive(prop != nullptr);
         slotPropInfos[i]->Redraw(prop);
         slotSkillInfos[i]->Owner().SetActive(prop != nullptr);
@@ -665,30 +668,20 @@ void PropSettingViewController::close(bool withSlots) {
 }
 
 void PropSettingViewController::OnCloned(const engine::CloneMap& map) {
-    for (auto& button : slotButtons) {
-        button = map.Remap(button);
-    }
-    for (auto& info : slotPropInfos) {
-        info = map.Remap(info);
-    }
-    for (auto& info : slotSkillInfos) {
-        info = map.Remap(info);
-    }
-    for (auto& text : slotTexts) {
-        text = map.Remap(text);
-    }
-    for (auto& button : removeButtons) {
-        button = map.Remap(button);
-    }
-    for (auto& button : enhanceButtons) {
-        button = map.Remap(button);
-    }
+    remapEach(slotButtons, map);
+    remapEach(slotPropInfos, map);
+    remapEach(slotSkillInfos, map);
+    remapEach(slotTexts, map);
+    remapEach(selectedObjects, map);
+    remapEach(lockInfos, map);
+    remapEach(unlockConditionTexts, map);
+    remapEach(emptyObjects, map);
+    remapEach(removeButtons, map);
+    remapEach(enhanceButtons, map);
     enhanceModeView = map.Remap(enhanceModeView);
     propListController = map.Remap(propListController);
     menuBar = map.Remap(menuBar);
-    for (auto& area : coinIconAreas) {
-        area = map.Remap(area);
-    }
+    remapEach(coinIconAreas, map);
     slotMask = map.Remap(slotMask);
     sellView = map.Remap(sellView);
     sellTotalText = map.Remap(sellTotalText);

@@ -92,6 +92,14 @@ public:
     // Template.
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> slotButtons;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIText::UIText>, SlotCount> slotTexts;
+    // The chosen slot's plate: its own picture, since a tap gives the slot's plate back the
+    // colour it had when pressed.
+    std::array<engine::Ref<engine::SceneObject>, SlotCount> selectedObjects;
+    // A closed slot's lock mark with its condition under it, and an open empty slot's mark.
+    std::array<engine::Ref<engine::SceneObject>, SlotCount> lockInfos;
+    std::array<engine::Ref<Zavel::Common::UIComponents::UIText::UIText>, SlotCount>
+        unlockConditionTexts;
+    std::array<engine::Ref<engine::SceneObject>, SlotCount> emptyObjects;
     std::array<engine::Ref<UIPropInfo>, SlotCount> slotPropInfos;
     std::array<engine::Ref<UIPropSkillInfo>, SlotCount> slotSkillInfos;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> removeButtons;
