@@ -318,8 +318,8 @@ UIDeckPanel* buildPanel(engine::SceneObject& parent) {
     panel->charaCardPanelController =
         buildCharaCardPanel(card, engine::Vec2{80, -175}, true, false, false);
     // The large card scaled once more to fit the plate's left, its mascot below it.
-    auto* cardArea = Parts::Child(card, "CharaCardArea", {-105, 10}, {110, 154});
-    cardArea->GetTransform().SetLocalScale({0.44f, 0.44f, 1});
+    auto* cardArea = Parts::Child(card, "CharaCardArea", {-108, 10}, {110, 154});
+    cardArea->GetTransform().SetLocalScale({0.41f, 0.41f, 1});
     panel->charaCardArea = cardArea;
     auto* fuboArea = Parts::Child(card, "FuboArea", {-105, -108}, {60, 60});
     fuboArea->GetTransform().SetLocalScale({0.6f, 0.6f, 1});
