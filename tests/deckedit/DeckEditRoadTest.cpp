@@ -827,6 +827,11 @@ TEST_F(DeckEditRoadTest, RenameAndChooseTheCardOfDeckTwoThenLeaveWithItAsTheDefa
     auto* grid = Find<CharaCardSettingViewController>();
     ASSERT_EQ(grid->Cards().size(), 2u);
     EXPECT_EQ(grid->EquippedCharaCard(), nullptr) << "the choice starts with none";
+    const UICharaCardInfoPanel& empty = *grid->charaDetailPanelController->uiCharaCardInfoPanel;
+    for (const auto* shown : {&empty.scoreLabelText->Owner(), &empty.skillDescLabelText->Owner(),
+                              &empty.usePoint->Owner()}) {
+        EXPECT_FALSE(shown->ActiveSelf()) << shown->Name() << " without a card";
+    }
     std::size_t second = 0;
     while (grid->Cards()[second]->CardId != kSecondCard) {
         ++second;

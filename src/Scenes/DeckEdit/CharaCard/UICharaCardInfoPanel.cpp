@@ -64,6 +64,13 @@ void UICharaCardInfoPanel::Redraw(const CharaCardModel* model) {
         model ? model->StagemapBonus.TryGetDisplayValueText(option.StagemapId) : std::string();
     areaBonusObject->SetActive(!bonus.empty());
     areaBonusPercentText->SetText(bonus);
+    // Without a card its captions go too, with the values they stand for.
+    for (Zavel::Common::UIComponents::UIText::UIText* caption :
+         {scoreLabelText.Get(), skillDescLabelText.Get()}) {
+        if (caption) {
+            caption->Owner().SetActive(model != nullptr);
+        }
+    }
     usePoint->Owner().SetActive(model != nullptr);
     if (model) {
         usePoint->Redraw(model->UserInfo().usePoint.value_or(
