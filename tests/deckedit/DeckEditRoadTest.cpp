@@ -43,6 +43,7 @@
 #include "Scenes/Common/CharaCard/CharaCardUsePointRewardPopup.h"
 #include "Scenes/Common/CharaCard/UICharaCardLarge.h"
 #include "Scenes/Common/CharaCard/UICharaCardProp.h"
+#include "Scenes/Common/CharaCard/UICharaCardUsePoint.h"
 #include "Scenes/Common/CharaCard/UICharaCardUsePointRewardElement.h"
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/DeckEdit/CardResultEffectPopup.h"
@@ -195,6 +196,7 @@ constexpr engine::Color kPropSlotMark{0.3f, 0.28f, 0.32f, 1};
 // The sell-mode button's plate.
 constexpr engine::Color kArrowPlate{0.85f, 0.5f, 0.3f, 1};
 constexpr engine::Color kNewMark{0.9f, 0.25f, 0.25f, 1};
+constexpr engine::Color kPropSlotPlate{0.85f, 0.82f, 0.78f, 1};
 // The starter card's medium picture, a block for it and the thumbnail frame of the lowest grade.
 constexpr engine::Color kStarterPicture{0xF2 / 255.f, 0x8C / 255.f, 0x28 / 255.f, 1};
 constexpr engine::Color kStarterBlock{0.6f, 0.3f, 0.1f, 1};
@@ -548,6 +550,11 @@ protected:
     static T* Find() {
         return engine::SceneObject::FindFirstActive<T>();
     }
+    // The page of the deck at `index` (0 to 4).
+    static UIDeckPanel* DeckPage(std::size_t index) {
+        return Find<DeckSettingViewController>()->Owner().GetComponentsInChildren<UIDeckPanel>().at(
+            index);
+    }
     // The card panel of the first deck page.
     static UICharaCardInfoPanel* DeckInfo() {
         return Find<UIDeckPanel>()->charaCardPanelController->uiCharaCardInfoPanel.Get();
@@ -795,11 +802,38 @@ TEST_F(DeckEditRoadTest, RenameAndChooseTheCardOfDeckTwoThenLeaveWithItAsTheDefa
     ASSERT_TRUE(Pump([&] { return Find<Scenes::Common::Dialog::TextInputDialog>() == nullptr; }));
     EXPECT_EQ(view->DisplayDeck().DeckName, "デッキ2のかいはつ");
 
+    // Without a card the plate offers one, and blank plates stand for the card's prop slots.
+    UIDeckPanel* page = DeckPage(1);
+    ASSERT_EQ(page->deckNameText->GetViewText(), "デッキ2のかいはつ");
+    EXPECT_FALSE(DeckPage(0)->emptyCardObject->ActiveSelf()) << "deck 1 holds its card";
+    EXPECT_TRUE(page->emptyCardObject->ActiveInHierarchy());
+    EXPECT_TRUE(page->emptyPropSlotsObject->ActiveInHierarchy());
+    EXPECT_FALSE(page->fuboScoreLabelText->Owner().ActiveSelf()) << "no score to caption";
+    const auto blanks = page->emptyPropSlotsObject->GetComponentsInChildren<engine::Image>();
+    ASSERT_EQ(blanks.size(), 3u);
+    engine::SceneObject& add = *page->emptyCardObject->Find("AddMark");
+    const engine::Vec2 hint = ScreenPoint(*page->emptyCardObject->Find("HintText"));
+    Shot("zavel_deck_edit_empty_deck.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, PointIn(add, 0.1f, 0.1f), kArrowPlate);
+        Zavel::TestSupport::ExpectPixel(shot, PointIn(page->charaCardButton->Owner(), 0.04f, 0.5f),
+                                        DeckEditLook::Cell);
+        for (const engine::Image* blank : blanks) {
+            Zavel::TestSupport::ExpectPixel(shot, ScreenPoint(blank->Owner()), kPropSlotPlate);
+        }
+    });
+    EXPECT_LT(hint.y, ScreenPoint(add).y) << "the hint under the sign";
+
     Tap(kCharaCard);
     ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() != nullptr; }));
     harness.StepFrames(2);
     auto* grid = Find<CharaCardSettingViewController>();
     ASSERT_EQ(grid->Cards().size(), 2u);
+    EXPECT_EQ(grid->EquippedCharaCard(), nullptr) << "the choice starts with none";
+    const UICharaCardInfoPanel& empty = *grid->charaDetailPanelController->uiCharaCardInfoPanel;
+    for (const auto* shown : {&empty.scoreLabelText->Owner(), &empty.skillDescLabelText->Owner(),
+                              &empty.usePoint->Owner()}) {
+        EXPECT_FALSE(shown->ActiveSelf()) << shown->Name() << " without a card";
+    }
     std::size_t second = 0;
     while (grid->Cards()[second]->CardId != kSecondCard) {
         ++second;
@@ -811,6 +845,10 @@ TEST_F(DeckEditRoadTest, RenameAndChooseTheCardOfDeckTwoThenLeaveWithItAsTheDefa
     harness.StepFrames(kReleaseFrames);
     ASSERT_NE(view->DisplayDeck().CharaCard, nullptr);
     EXPECT_EQ(view->DisplayDeck().CharaCard->CardId, kSecondCard);
+    EXPECT_FALSE(page->emptyCardObject->ActiveSelf()) << "the card is in";
+    EXPECT_FALSE(page->emptyPropSlotsObject->ActiveSelf());
+    EXPECT_TRUE(page->fuboScoreLabelText->Owner().ActiveSelf());
+    EXPECT_FALSE(page->propPanel->Slots().empty()) << "the card's own slots";
     Shot("zavel_deck_edit_deck2.png", [](engine::SoftwareBackend& shot) {
         Zavel::TestSupport::ExpectPixel(shot, kBackground, kSecondCardColour);
         Zavel::TestSupport::ExpectPixel(shot, PagerDot(1), kPagerOn);
@@ -4126,9 +4164,71 @@ TEST_F(DeckEditRoadTest, TheChoicePanelShowsTheBonusOnTheSetupsStageMapAndTheInt
     ASSERT_FALSE(bonus.empty()) << "the fixture card's bonus on stagemap_001";
     EXPECT_TRUE(info.areaBonusObject->ActiveSelf());
     EXPECT_EQ(info.areaBonusPercentText->GetViewText(), bonus);
-    EXPECT_EQ(info.usePointText->GetViewText(), "230");
+    EXPECT_EQ(info.usePoint->pointText->GetViewText(), "230");
     EXPECT_FALSE(info.bgmIcon->ActiveSelf());
     EXPECT_FALSE(info.disableCharaStageImage->ActiveSelf()) << "no card is forced";
+}
+
+// The choice's panel captions its level, rank, score, intimacy and skill, the score and the
+// intimacy inside its plate; a card at its level limit wears the lock mark on its grid cell.
+TEST_F(DeckEditRoadTest, TheChoicePanelCaptionsItsFieldsAndACappedCardWearsTheLock) {
+    // 400 experience: level 5, the starter's limit.
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(kSecondCard, [](localserver::CardStore& store) {
+        store.charaCards.at("chara_card_001_01").exp = 400;
+    }));
+    Zavel::TestSupport::ShelveContentPicture(
+        shelf,
+        AssetPath(AssetBundleItem::
+                      Scenes__DeckEdit__UITexturesCharaCardPortraitMedium__IcoListLevelLock01));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    CharaCardSettingViewController* view = OpenCharaCardView();
+    ASSERT_NE(view, nullptr);
+    UICharaCardInfoPanel& info = *view->charaDetailPanelController->uiCharaCardInfoPanel;
+    EXPECT_EQ(info.levelLabelText->GetViewText(), "レベル");
+    EXPECT_EQ(info.rankLabelText->GetViewText(), "ランク");
+    EXPECT_EQ(info.scoreLabelText->GetViewText(), "スコア");
+    EXPECT_EQ(info.skillDescLabelText->GetViewText(), "スキル");
+    EXPECT_EQ(info.usePoint->Owner()
+                  .Find("CaptionText")
+                  ->GetComponent<Zavel::Common::UIComponents::UIText::UIText>()
+                  ->GetViewText(),
+              "親密度");
+    EXPECT_TRUE(info.scoreLevelUnlockButton->Owner().ActiveSelf()) << "at the limit";
+    const auto corners =
+        engine::RectTransform::Of(view->equippedCardButton->Owner()).WorldCorners();
+    for (engine::SceneObject* field :
+         {&info.scoreText->Owner(), &info.usePoint->pointText->Owner()}) {
+        const auto at = engine::RectTransform::Of(*field).WorldCorners();
+        EXPECT_GE(at[0].x, corners[0].x) << field->Name();
+        EXPECT_LE(at[2].x, corners[2].x) << field->Name();
+        EXPECT_GE(at[0].y, corners[0].y) << field->Name();
+        EXPECT_LE(at[2].y, corners[2].y) << field->Name();
+    }
+    EXPECT_EQ(ScreenPoint(info.scoreText->Owner()).y, ScreenPoint(info.usePoint->Owner()).y)
+        << "one row";
+
+    const auto& cards = view->Cards();
+    const auto starter = static_cast<std::size_t>(
+        std::find_if(cards.begin(), cards.end(),
+                     [](const auto& card) { return card->CardId == "chara_card_001_01"; }) -
+        cards.begin());
+    UICharaCardCell* cell = CellShowing(*view, starter);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->Thumbnail(), nullptr);
+    engine::SceneObject& lock = *cell->Thumbnail()->levelLockIconObject;
+    ASSERT_TRUE(lock.ActiveInHierarchy());
+    const auto* lockImage = lock.GetComponent<engine::Image>();
+    ASSERT_TRUE(Pump([&] { return lockImage->Enabled() && lockImage->GetSprite() != nullptr; }))
+        << "the lock's picture never came";
+    UICharaCardCell* other = CellShowing(*view, starter == 0 ? 1 : 0);
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(other->Thumbnail()->levelLockIconObject->ActiveSelf()) << "below its limit";
+    Shot("zavel_deck_edit_card_lock.png", [&](engine::SoftwareBackend& shot) {
+        // The padlock's body, beside its keyhole, and its round badge at the side.
+        Zavel::TestSupport::ExpectPixel(shot, PointIn(lock, 0.3f, 0.3f),
+                                        {0x3A / 255.f, 0x40 / 255.f, 0x4C / 255.f, 1});
+        Zavel::TestSupport::ExpectPixel(shot, PointIn(lock, 0.08f, 0.5f), engine::Color::White());
+    });
 }
 
 // 42 owned cards by level, lowest first, so that the second card (level 4) comes last. The grid

@@ -38,6 +38,7 @@ CHARA_FRAME = (140, 180)
 SETUP_SCENE_FRAME = (110, 150)
 DETAIL_BANNER = "content/assetbundle/Scenes/Gacha/UITexturesGachaDetailBanner"
 DETAIL_BANNER_SIZE = (540, 180)
+PORTRAIT_MEDIUM = "content/assetbundle/Scenes/DeckEdit/UITexturesCharaCardPortraitMedium"
 
 GOLD = (0xF8, 0xC8, 0x30)
 # The starter card's colour, its blocks' on the board.
@@ -189,6 +190,13 @@ LETTERED = [
     for card, digit, colour in LETTERED_SCENE
 ]
 
+# Marks that wear a round badge of their own behind the shape, so that they read on any card:
+# (file, shape, ink, badge, (width, height)).
+BADGED = [
+    # The level at its limit on a chara card's thumbnail in deck edit's grid.
+    (f"{PORTRAIT_MEDIUM}/IcoListLevelLock01.png", "padlock", (0x3A, 0x40, 0x4C), WHITE, (72, 72)),
+]
+
 # 5 x 7 glyphs of the initials above, top row first.
 GLYPHS = {
     "N": ["#   #", "##  #", "# # #", "#  ##", "#   #", "#   #", "#   #"],
@@ -200,6 +208,13 @@ GLYPHS = {
     "5": ["#####", "#    ", "#### ", "    #", "    #", "#   #", " ### "],
     "6": ["  ## ", " #   ", "#    ", "#### ", "#   #", "#   #", " ### "],
 }
+
+
+def padlock(x, y):
+    body = abs(x) <= 0.6 and -0.75 <= y <= 0.1
+    shackle = y > 0.1 and 0.22**2 <= x * x + (y - 0.1) ** 2 <= 0.42**2
+    keyhole = x * x + (y + 0.25) ** 2 <= 0.13**2 or (abs(x) <= 0.06 and -0.6 <= y <= -0.25)
+    return (body and not keyhole) or shackle
 
 
 def star(x, y):
@@ -216,23 +231,37 @@ SHAPES = {
     "star": star,
     "note": lambda x, y: ((x + 0.25) ** 2 + (y + 0.45) ** 2 <= 0.09)
     or (0.0 <= x <= 0.12 and -0.45 <= y <= 0.75),
+    "padlock": padlock,
     "plate": lambda x, y: True,
     "rim": lambda x, y: abs(x) > 0.94 or abs(y) > 0.955,
     "wide_rim": lambda x, y: abs(x) > 0.86 or abs(y) > 0.86,
 }
 
 
-def rows(shape, colour, width, height):
-    inside = SHAPES[shape]
+def painted_rows(paint, width, height):
+    """Rows of RGBA texels, each `paint(x, y)` (None for clear) at its centre, with the picture
+    centred, y up, -1..1 across it."""
     out = bytearray()
     for py in range(height):
         out.append(0)  # filter: none
         for px in range(width):
-            # Centred, y up, -1..1 across the picture.
-            x = (px + 0.5) / width * 2 - 1
-            y = 1 - (py + 0.5) / height * 2
-            out += bytes(colour) + b"\xff" if inside(x, y) else bytes(4)
+            colour = paint((px + 0.5) / width * 2 - 1, 1 - (py + 0.5) / height * 2)
+            out += bytes(colour) + b"\xff" if colour else bytes(4)
     return bytes(out)
+
+
+def rows(shape, colour, width, height):
+    inside = SHAPES[shape]
+    return painted_rows(lambda x, y: colour if inside(x, y) else None, width, height)
+
+
+def badged_rows(shape, ink, badge, width, height):
+    inside = SHAPES[shape]
+    return painted_rows(
+        lambda x, y: ink if inside(x, y) else badge if x * x + y * y <= 0.96 else None,
+        width,
+        height,
+    )
 
 
 def lettered_rows(letter, ground, ink, width, height):
@@ -275,3 +304,5 @@ for path, shape, colour, *size in ICONS:
     write_png(path, shape, colour, *size)
 for path, letter, ground, ink, size in LETTERED:
     write_rows(path, size, lettered_rows(letter, ground, ink, *size))
+for path, shape, ink, badge, size in BADGED:
+    write_rows(path, size, badged_rows(shape, ink, badge, *size))

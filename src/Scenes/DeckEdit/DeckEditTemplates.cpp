@@ -1,5 +1,6 @@
 #include "Scenes/DeckEdit/DeckEditTemplates.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "Common/UIComponents/UIPageScrollRect/UIPageScrollRect.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/Utility/AnimationPlayer.h"
+#include "Scenes/Common/CharaCard/UICharaCardUsePoint.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
@@ -102,21 +104,29 @@ engine::Image* still(engine::SceneObject& parent, const char* name, engine::Vec2
     return image;
 }
 
-// A caption, the level number, a bar filled from the left, the lock and max marks at its end,
-// and the level-up mark over the number, which its clip shows on a rise.
-UIExpGauge* expGauge(engine::SceneObject& parent, const char* name, engine::Vec2 at,
-                     const char* caption, engine::Color fillColor) {
-    static const Zavel::Common::Scene::ClipFile clips("animation/exp_gauge.anim");
-    auto* root = Parts::Child(parent, name, at, {300, 40});
-    auto* gauge = root->AddComponent<UIExpGauge>();
-    label(*root, "CaptionText", {-122, 0}, {56, 36}, 18)->SetText(caption);
-    gauge->levelText = label(*root, "LevelText", {-74, 0}, {40, 36}, 22);
-    still(*root, "GaugeBack", {40, 0}, {180, 16}, kGaugeBack);
-    auto* fill = still(*root, "Gauge", {40, 0}, {180, 16}, fillColor);
+// A bar filled from the left over its ground.
+engine::Image* filledBar(engine::SceneObject& parent, const char* name, engine::Vec2 at,
+                         engine::Vec2 size, engine::Color fillColor) {
+    still(parent, "GaugeBack", at, size, kGaugeBack);
+    auto* fill = still(parent, name, at, size, fillColor);
     fill->SetSprite(Parts::PlainSprite(engine::Color::White()));
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
-    gauge->gauge = fill;
+    return fill;
+}
+
+// A caption, the level number, a bar filled from the left, the lock and max marks at its end,
+// and the level-up mark over the number, which its clip shows on a rise. The caption's text is
+// the panel's to set.
+UIExpGauge* expGauge(engine::SceneObject& parent, const char* name, engine::Vec2 at,
+                     engine::Color fillColor,
+                     engine::Ref<Zavel::Common::UIComponents::UIText::UIText>& caption) {
+    static const Zavel::Common::Scene::ClipFile clips("animation/exp_gauge.anim");
+    auto* root = Parts::Child(parent, name, at, {300, 40});
+    auto* gauge = root->AddComponent<UIExpGauge>();
+    caption = label(*root, "CaptionText", {-122, 0}, {56, 36}, 18);
+    gauge->levelText = label(*root, "LevelText", {-74, 0}, {40, 36}, 22);
+    gauge->gauge = filledBar(*root, "Gauge", {40, 0}, {180, 16}, fillColor);
     gauge->lockIcon = &still(*root, "LockIcon", {140, 0}, {28, 24}, kGaugeLock)->Owner();
     gauge->maxIcon = &still(*root, "MaxIcon", {140, 0}, {28, 24}, kGaugeMax)->Owner();
     auto& mark = still(*root, "GaugeTypeIcon", {-74, 24}, {44, 18}, kLevelUpMark)->Owner();
@@ -145,10 +155,12 @@ UICharaCardBase* charaCardPicture(engine::SceneObject& parent, engine::Vec2 at) 
 
 // The card's name and gauges on `plate`, which takes the panel (to the right of a card picture at
 // the plate's left when `besideCard`, the panel's own when `withPicture`); its growth and reward
-// buttons to the plate's right and its score at `scoreAt` from the plate's centre, on the plate's
-// parent, so that no button sits on another. The skill's text only where the layout has room for
-// it.
-CharaCardPanelController* buildCharaCardPanel(engine::SceneObject& plate, engine::Vec2 scoreAt,
+// buttons to the plate's right, on the plate's parent, so that no button sits on another. The
+// score with its caption sits in the plate beside the intimacy, or, where the page shows the
+// score's caption itself, at `scoreBelow` from the plate's centre on the parent. The skill's
+// text only where the layout has room for it.
+CharaCardPanelController* buildCharaCardPanel(engine::SceneObject& plate,
+                                              std::optional<engine::Vec2> scoreBelow,
                                               bool besideCard, bool withPicture, bool withSkill) {
     engine::SceneObject& side = *plate.Parent();
     const engine::Vec2 at = engine::RectTransform::Of(plate).AnchoredPosition();
@@ -160,9 +172,12 @@ CharaCardPanelController* buildCharaCardPanel(engine::SceneObject& plate, engine
     }
     const float x = besideCard ? 55.0f : 0.0f;
     const float width = besideCard ? 210.0f : 300.0f;
-    info->charaCardNameText = label(plate, "CharaCardNameText", {x, 40}, {width, 44}, 24);
-    info->scoreLevelGauge = expGauge(plate, "ScoreLevelGauge", {x, -25}, "Lv", kLevelFill);
-    info->skillLevelGauge = expGauge(plate, "SkillLevelGauge", {x, -75}, "ランク", kRankFill);
+    const float half = width / 2;
+    info->charaCardNameText = label(plate, "CharaCardNameText", {x, 36}, {width, 40}, 24);
+    info->scoreLevelGauge =
+        expGauge(plate, "ScoreLevelGauge", {x, -25}, kLevelFill, info->levelLabelText);
+    info->skillLevelGauge =
+        expGauge(plate, "SkillLevelGauge", {x, -75}, kRankFill, info->rankLabelText);
     // First under the gauge, so that its caption draws over it.
     auto* rankPanel = still(info->skillLevelGauge->Owner(), "RankPanel", {-122, 0}, {60, 34},
                             engine::Color::White());
@@ -178,8 +193,10 @@ CharaCardPanelController* buildCharaCardPanel(engine::SceneObject& plate, engine
         }
     }
     if (withSkill) {
+        info->skillDescLabelText =
+            label(plate, "SkillDescLabelText", {x - half + 24, -112}, {48, 30}, 16);
         info->skillDescriptionText =
-            label(plate, "SkillDescriptionText", {x, -115}, {width, 36}, 16);
+            label(plate, "SkillDescriptionText", {x + 24, -112}, {width - 52, 36}, 16);
     }
     info->usePointRewardButton =
         Parts::Button(side, "UsePointRewardButton", at + engine::Vec2{220, -50}, {100, 56},
@@ -190,16 +207,29 @@ CharaCardPanelController* buildCharaCardPanel(engine::SceneObject& plate, engine
         side, "LevelUnlockButton", at + engine::Vec2{220, 90}, {100, 56}, kArrow, "解放");
     info->skillExpRaiseButton = Parts::Button(side, "RankUpButton", at + engine::Vec2{220, 20},
                                               {100, 56}, Parts::OkColor, "ランク");
-    info->scoreText = label(side, "ScoreText", at + scoreAt, {180, 40}, 28);
-    // Along the plate's top: the stage-map bonus, the intimacy, the own-music mark.
-    const float half = width / 2;
+    // The row under the plate's top: the score on its left half, the intimacy with its caption
+    // and heart meter on its right.
+    constexpr float kRow = 76;
+    if (scoreBelow) {
+        info->scoreText = label(side, "ScoreText", at + *scoreBelow, {180, 40}, 28);
+    } else {
+        auto* score = Parts::Child(plate, "Score", {x - half / 2, kRow}, {half, 28});
+        info->scoreLabelText = label(*score, "ScoreLabelText", {-half / 2 + 24, 0}, {48, 28}, 16);
+        info->scoreText = label(*score, "ScoreText", {24, 0}, {half - 48, 28}, 20);
+    }
+    auto* points = Parts::Child(plate, "UsePoint", {x + half / 2, kRow}, {half, 28});
+    auto* usePoint = points->AddComponent<Scenes::Common::CharaCard::UICharaCardUsePoint>();
+    label(*points, "CaptionText", {-half / 2 + 24, 2}, {48, 24}, 16)->SetText("親密度");
+    usePoint->pointText = label(*points, "PointText", {22, 2}, {half - 56, 24}, 18);
+    usePoint->heartMeter =
+        filledBar(*points, "HeartMeter", {0, -12}, {half - 8, 5}, kUsePointReward);
+    info->usePoint = usePoint;
+    // Along the plate's top: the stage-map bonus, the own-music mark.
     auto* bonus =
         Parts::Panel(plate, "AreaBonusObject", {x - half / 2, 112}, {half - 6, 28}, kArrow);
     info->areaBonusObject = &bonus->Owner();
     info->areaBonusPercentText =
         label(bonus->Owner(), "AreaBonusPercentText", {0, 0}, {half - 6, 28}, 18);
-    info->usePointText =
-        label(plate, "UsePointText", {x + half / 2 - 20, 112}, {half - 46, 28}, 18);
     auto* bgm = Parts::Panel(plate, "BgmIcon", {x + half - 22, 112}, {40, 28}, kUsePointReward);
     Parts::Text(bgm->Owner(), "Text", {0, 0}, {40, 28}, 14)->SetText("BGM");
     info->bgmIcon = &bgm->Owner();
@@ -257,6 +287,26 @@ Prop::UIPropSlotPanel* buildPropSlotPanel(engine::SceneObject& parent, engine::V
     return panel;
 }
 
+// A deck without a card: a "+" and a hint on the card's plate, which a tap opens the card choice
+// from, and the prop slots' blank plates, which wait for a card.
+void buildEmptyDeck(UIDeckPanel& panel) {
+    auto& card = panel.charaCardButton->Owner();
+    auto* empty = Parts::Child(card, "EmptyCardObject", {0, 0}, {320, 280});
+    auto& sign = still(*empty, "AddMark", {0, 30}, {110, 110}, kArrow)->Owner();
+    Parts::Text(sign, "Text", {0, 4}, {110, 110}, 80)->SetText("+");
+    label(*empty, "HintText", {0, -70}, {300, 40}, 22)->SetText("キャラカードを選択");
+    panel.emptyCardObject = empty;
+    auto& props = panel.propPanel->Owner();
+    auto* blanks = Parts::Child(*props.Parent(), "EmptyPropSlotsObject",
+                                engine::RectTransform::Of(props).AnchoredPosition(),
+                                engine::RectTransform::Of(props).SizeDelta());
+    blanks->AddComponent<engine::HorizontalLayoutGroup>()->SetSpacing(10);
+    for (int i = 0; i < 3; ++i) {
+        still(*blanks, "BlankSlot", {0, 0}, kPropSlotSize, kSlot);
+    }
+    panel.emptyPropSlotsObject = blanks;
+}
+
 UIDeckPanel* buildPanel(engine::SceneObject& parent) {
     auto* plate = Parts::Panel(parent, "UIDeckPanel", {0, 0}, kPageSize, Parts::FrameColor);
     plate->SetRaycastTarget(false);
@@ -269,10 +319,11 @@ UIDeckPanel* buildPanel(engine::SceneObject& parent) {
         Parts::Button(root, "CharaCardButton", {0, 90}, {320, 280}, DeckEditLook::Cell, "");
     panel->charaCardPlate = panel->charaCardButton->Owner().GetComponent<engine::Image>();
     auto& card = panel->charaCardButton->Owner();
-    panel->charaCardPanelController = buildCharaCardPanel(card, {80, -175}, true, false, false);
+    panel->charaCardPanelController =
+        buildCharaCardPanel(card, engine::Vec2{80, -175}, true, false, false);
     // The large card scaled once more to fit the plate's left, its mascot below it.
-    auto* cardArea = Parts::Child(card, "CharaCardArea", {-105, 10}, {110, 154});
-    cardArea->GetTransform().SetLocalScale({0.44f, 0.44f, 1});
+    auto* cardArea = Parts::Child(card, "CharaCardArea", {-108, 10}, {110, 154});
+    cardArea->GetTransform().SetLocalScale({0.41f, 0.41f, 1});
     panel->charaCardArea = cardArea;
     auto* fuboArea = Parts::Child(card, "FuboArea", {-105, -108}, {60, 60});
     fuboArea->GetTransform().SetLocalScale({0.6f, 0.6f, 1});
@@ -282,6 +333,7 @@ UIDeckPanel* buildPanel(engine::SceneObject& parent) {
     panel->propLabelText = label(root, "PropLabelText", {135, -145}, {260, 36}, 20);
     panel->sceneCardSlotPanel = BuildSceneCardSlotPanel(root, {-155, -225});
     panel->propPanel = buildPropSlotPanel(root, {135, -225});
+    buildEmptyDeck(*panel);
     return panel;
 }
 
@@ -383,7 +435,7 @@ engine::SceneObject* buildCharaCardSettingView(engine::SceneObject& parent) {
     view->equippedCardButton =
         Parts::Button(*root, "EquippedCardButton", {-60, 300}, {320, 280}, DeckEditLook::Cell, "");
     view->charaDetailPanelController =
-        buildCharaCardPanel(view->equippedCardButton->Owner(), {230, -115}, true, true, true);
+        buildCharaCardPanel(view->equippedCardButton->Owner(), std::nullopt, true, true, true);
     // Three columns between the panel and the sort bar, a little under three rows in view.
     auto* grid = Parts::Child(*root, "Grid", {0, -100}, {620, 440});
     UICharaCardCell* cell = buildCell(*grid);
@@ -705,7 +757,8 @@ engine::SceneObject* buildThumbnail(engine::SceneObject& parent) {
     auto* points = Parts::Child(*root, "UsePointArea", {0, -95}, {170, 40});
     view->usePoint = label(*points, "UsePoint", {0, 0}, {160, 36}, 20);
     view->usePointArea = points;
-    view->levelLockIconObject = &picture(*root, "LevelLockIcon", {55, 95}, {36, 36}, kNew)->Owner();
+    view->levelLockIconObject =
+        &picture(*root, "LevelLockIcon", {55, 12}, {40, 40}, kShown)->Owner();
     auto* bonus = Parts::Child(*root, "AreaBonus", {0, 60}, {120, 36});
     view->areaBonusPercentText = label(*bonus, "AreaBonusPercentText", {0, 0}, {120, 36}, 18);
     view->areaBonusObject = bonus;

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "Common/Network/Http/Protocol/Data/ExpData.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/CharaCard/UICharaCardUsePoint.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/CharaCard/CurrentFrameGrade.h"
 #include "Scenes/DeckEdit/DeckEditManager.h"
@@ -15,6 +17,14 @@
 namespace Zavel::Scenes::DeckEdit {
 
 void UICharaCardInfoPanel::InitWith(IUICharaCardInfoPanelDelegate* panelDelegate) {
+    rankLabelText->SetTextFromMessageMasterId("G_common_fixed_text_characard_rank");
+    levelLabelText->SetTextFromMessageMasterId("G_common_fixed_text_characard_level");
+    if (scoreLabelText) {
+        scoreLabelText->SetTextFromMessageMasterId("G_common_fixed_text_characard_score");
+    }
+    if (skillDescLabelText) {
+        skillDescLabelText->SetTextFromMessageMasterId("G_common_fixed_text_skill_description");
+    }
     scoreExpRaiseButton->SetOnClickAction(
         [panelDelegate] { panelDelegate->OnScoreExpRaiseButtonTapped(); });
     scoreLevelUnlockButton->SetOnClickAction(
@@ -54,8 +64,18 @@ void UICharaCardInfoPanel::Redraw(const CharaCardModel* model) {
         model ? model->StagemapBonus.TryGetDisplayValueText(option.StagemapId) : std::string();
     areaBonusObject->SetActive(!bonus.empty());
     areaBonusPercentText->SetText(bonus);
-    const auto& usePoint = model ? model->UserInfo().usePoint : std::nullopt;
-    usePointText->SetText(usePoint ? std::to_string(usePoint->exp) : "");
+    // Without a card its captions go too, with the values they stand for.
+    for (Zavel::Common::UIComponents::UIText::UIText* caption :
+         {scoreLabelText.Get(), skillDescLabelText.Get()}) {
+        if (caption) {
+            caption->Owner().SetActive(model != nullptr);
+        }
+    }
+    usePoint->Owner().SetActive(model != nullptr);
+    if (model) {
+        usePoint->Redraw(model->UserInfo().usePoint.value_or(
+            Zavel::Common::Network::Http::Protocol::Data::ExpData{}));
+    }
     bgmIcon->SetActive(model && model->UserInfo().isSpecialBgmPlayable);
     if (model) {
         using Zavel::Common::Network::Http::Protocol::Data::CharaCardFrameGrade;
@@ -89,7 +109,11 @@ void UICharaCardInfoPanel::OnCloned(const engine::CloneMap& map) {
     usePointRewardButton = map.Remap(usePointRewardButton);
     areaBonusObject = map.Remap(areaBonusObject);
     areaBonusPercentText = map.Remap(areaBonusPercentText);
-    usePointText = map.Remap(usePointText);
+    usePoint = map.Remap(usePoint);
+    rankLabelText = map.Remap(rankLabelText);
+    levelLabelText = map.Remap(levelLabelText);
+    scoreLabelText = map.Remap(scoreLabelText);
+    skillDescLabelText = map.Remap(skillDescLabelText);
     bgmIcon = map.Remap(bgmIcon);
     disableCharaStageImage = map.Remap(disableCharaStageImage);
     rankPanel = map.Remap(rankPanel);

@@ -19,6 +19,12 @@ namespace Zavel::Scenes::DeckEdit {
 
 class CharaCardModel;
 class UIExpGauge;
+}  // namespace Zavel::Scenes::DeckEdit
+namespace Zavel::Scenes::Common::CharaCard {
+class UICharaCardUsePoint;
+}  // namespace Zavel::Scenes::Common::CharaCard
+
+namespace Zavel::Scenes::DeckEdit {
 
 // What a chara-card panel shows of its card: the name, score, skill, level and rank gauges,
 // intimacy, its bonus on the scene's stage map, whether it plays its own music, and the buttons
@@ -39,8 +45,13 @@ public:
     // Null: no card, so no gauges, buttons or texts.
     void Redraw(const CharaCardModel* model);
 
-    // Template. `skillDescriptionText` may be absent.
+    // Template. `skillDescriptionText`, `scoreLabelText` and `skillDescLabelText` may be
+    // absent.
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> charaCardNameText;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> rankLabelText;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> levelLabelText;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> scoreLabelText;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> skillDescLabelText;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> scoreText;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> skillDescriptionText;
     engine::Ref<UIExpGauge> scoreLevelGauge;
@@ -52,7 +63,7 @@ public:
     // The bonus on the scene's stage map, shown only with one.
     engine::Ref<engine::SceneObject> areaBonusObject;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> areaBonusPercentText;
-    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> usePointText;
+    engine::Ref<Zavel::Scenes::Common::CharaCard::UICharaCardUsePoint> usePoint;
     engine::Ref<engine::SceneObject> bgmIcon;
     // May be absent: dims a card the scene does not allow.
     engine::Ref<engine::SceneObject> disableCharaStageImage;

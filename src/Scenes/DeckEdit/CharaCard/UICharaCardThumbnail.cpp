@@ -41,7 +41,15 @@ void UICharaCardThumbnail::Redraw(const CharaCardModel& model,
                                   Zavel::Common::Utility::LoadChecker* checker) {
     UICharaCardBase::Redraw(model, checker);
     texts->Redraw(model);
-    levelLockIconObject->SetActive(model.LevelExpGaugeData.GetLevelDataState().IsLocked());
+    const bool atLimit = model.LevelExpGaugeData.GetLevelDataState().IsLocked();
+    levelLockIconObject->SetActive(atLimit);
+    if (atLimit) {
+        static const std::string lockIcon = Scenes::Common::Dialog::AssetPath(
+            Scenes::Common::Dialog::AssetBundleItem::
+                Scenes__DeckEdit__UITexturesCharaCardPortraitMedium__IcoListLevelLock01);
+        setSprite(levelLockIconObject->GetComponent<engine::Image>(), levelLockIconPath, lockIcon,
+                  checker);
+    }
     const bool byName = model.IsCurrentSortKey(DeckEditSortKey::CharaName);
     const bool byUsePoint = model.IsCurrentSortKey(DeckEditSortKey::CharaCardUsePoint);
     cardNameArea->SetActive(byName);

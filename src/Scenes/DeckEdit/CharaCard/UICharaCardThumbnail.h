@@ -67,6 +67,7 @@ private:
     std::string rankBasePath;
     std::string textBasePath;
     std::string blockBasePath;
+    std::string levelLockIconPath;
 };
 
 }  // namespace Zavel::Scenes::DeckEdit

@@ -66,7 +66,11 @@ void UIDeckPanel::Redraw(const DeckModel& deck, const Prop::PropUserModel& propU
     charaCardPlate->SetColor(
         card ? Scenes::Game::GameSceneUIParam::ParseHtmlColor(card->Data->bgColorCode)
                    .value_or(DeckEditLook::Cell)
-             : DeckEditLook::Locked);
+             : DeckEditLook::Cell);
+    // No card, no score to caption.
+    fuboScoreLabelText->Owner().SetActive(card != nullptr);
+    emptyCardObject->SetActive(card == nullptr);
+    emptyPropSlotsObject->SetActive(card == nullptr);
     sceneCardSlotPanel->Redraw(deck.SceneCardSlotSet);
     const Zavel::Common::Network::Http::Protocol::Data::PropSlotSetData none;
     const auto& slots = card && card->UserInfo().propSlotSet ? *card->UserInfo().propSlotSet : none;
@@ -181,6 +185,8 @@ void UIDeckPanel::OnCloned(const engine::CloneMap& map) {
     fuboArea = map.Remap(fuboArea);
     sceneCardSlotPanel = map.Remap(sceneCardSlotPanel);
     propPanel = map.Remap(propPanel);
+    emptyCardObject = map.Remap(emptyCardObject);
+    emptyPropSlotsObject = map.Remap(emptyPropSlotsObject);
 }
 
 }  // namespace Zavel::Scenes::DeckEdit

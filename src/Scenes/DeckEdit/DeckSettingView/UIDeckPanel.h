@@ -74,6 +74,10 @@ public:
     engine::Ref<engine::SceneObject> fuboArea;
     engine::Ref<UISceneCardSlotPanel> sceneCardSlotPanel;
     engine::Ref<Prop::UIPropSlotPanel> propPanel;
+    // Shown while the deck holds no card: the card plate's sign that a tap chooses one, and
+    // blank plates where the card's prop slots will be.
+    engine::Ref<engine::SceneObject> emptyCardObject;
+    engine::Ref<engine::SceneObject> emptyPropSlotsObject;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;
