@@ -109,6 +109,7 @@ Zavel::Common::UIComponents::UICellRecycleScrollView::UICellRecycleScrollView* r
     engine::SceneObject& root, engine::SceneObject& cell, engine::Vec2 cellSize, float width,
     engine::Vec2 at, engine::Vec2 size) {
     auto* scrollObject = Child(root, "ScrollView", at, size);
+    takesDrags(*scrollObject);
     auto* scroll = scrollObject->AddComponent<engine::ScrollRect>();
     scroll->SetHorizontal(false);
     auto* contentObject = engine::SceneObject::Create("Content", scrollObject);
