@@ -177,9 +177,6 @@ engine::SceneObject* buildDetail(engine::SceneObject& parent) {
     Parts::Panel(root, "Frame", {0, 0}, {600, 940}, Parts::FrameColor);
     popup->frameHeader = Parts::Text(root, "FrameHeader", {0, 430}, {560, 60}, 30);
     engine::SceneObject& content = Parts::ScrollColumn(root, {0, 10}, {kBlockWidth + 20, 760}, 8);
-    // The blocks' texts and pictures take no touches: a clear plate under them lets a drag
-    // anywhere on the page reach its scroll view.
-    content.Parent()->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
     popup->content = &content;
     buildBlocks(content, *popup);
     popup->rarityTable = buildRarityTable(content);
