@@ -209,6 +209,29 @@ TEST_F(SupportSelectPopupTest, ASupportNotInTheListOrAnEmptyListMarksNothing) {
     EXPECT_EQ(handedBack.size(), 2u);
 }
 
+// A drag that starts between two rows, where nothing takes the touch, still moves the list.
+TEST_F(SupportSelectPopupTest, ADragBetweenRowsScrollsTheList) {
+    std::vector<SupportData> list;
+    for (std::int32_t userNo = 1; userNo <= 10; ++userNo) {
+        list.push_back(Support(userNo, 0));
+    }
+    UISupportSelectPopup* popup = Open(list, std::nullopt, 0);
+    ASSERT_NE(popup, nullptr);
+    engine::SceneObject& first = Row(popup, 0)->Owner();
+    const engine::Vec2 before = chrome_test::CentreOf(first);
+    const engine::Vec2 gap = (before + chrome_test::CentreOf(Row(popup, 1)->Owner())) * 0.5f;
+    h.TouchDown(0, gap);
+    h.StepFrames(1);
+    for (int step = 1; step <= 8; ++step) {
+        h.TouchMove(0, gap + engine::Vec2{0, 30.0f * static_cast<float>(step)});
+        h.StepFrames(1);
+    }
+    h.TouchUp(0, gap + engine::Vec2{0, 240});
+    h.StepFrames(60);
+    EXPECT_GT(chrome_test::CentreOf(first).y, before.y + 100);
+    EXPECT_TRUE(handedBack.empty()) << "a drag chooses nothing";
+}
+
 TEST_F(SupportSelectPopupTest, TheListDrawsItsRowsWithTheChosenOneFramed) {
     auto owned = std::make_unique<engine::SoftwareBackend>();
     engine::SoftwareBackend& backend = *owned;

@@ -139,6 +139,7 @@ engine::SceneObject* buildPopup(engine::SceneObject& parent) {
     popup->titleText = Parts::Text(root, "TitleText", {0, 420}, {600, 48}, 32);
 
     auto* scrollObject = Parts::Child(root, "ScrollView", {0, -30}, {kWidth, 840});
+    Parts::TakesDrags(*scrollObject);
     scrollObject->AddComponent<engine::RectMask>();
     auto* scroll = scrollObject->AddComponent<engine::ScrollRect>();
     scroll->SetHorizontal(false);

@@ -42,16 +42,6 @@ UIText* Text(engine::SceneObject& parent, const char* name, engine::Vec2 positio
     return t;
 }
 
-namespace {
-
-// A drag goes to the scroll view above what the finger pressed; rows of texts and pictures take
-// no touches, nor do the gaps between rows, so a clear plate behind them takes the press.
-void takesDrags(engine::SceneObject& view) {
-    view.AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
-}
-
-}  // namespace
-
 engine::SpritePtr PlainSprite(engine::Color color) {
     auto texture = std::make_shared<engine::Texture>(4, 4);
     auto& pixels = texture->MutablePixels();
@@ -65,10 +55,14 @@ engine::SpritePtr PlainSprite(engine::Color color) {
     return engine::CreateSprite(texture);
 }
 
+void TakesDrags(engine::SceneObject& view) {
+    view.AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+}
+
 engine::SceneObject& ScrollColumn(engine::SceneObject& parent, engine::Vec2 position,
                                   engine::Vec2 size, float spacing) {
     auto* view = Child(parent, "ScrollView", position, size);
-    takesDrags(*view);
+    TakesDrags(*view);
     view->AddComponent<engine::RectMask>();
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->SetHorizontal(false);
@@ -109,7 +103,7 @@ Zavel::Common::UIComponents::UICellRecycleScrollView::UICellRecycleScrollView* r
     engine::SceneObject& root, engine::SceneObject& cell, engine::Vec2 cellSize, float width,
     engine::Vec2 at, engine::Vec2 size) {
     auto* scrollObject = Child(root, "ScrollView", at, size);
-    takesDrags(*scrollObject);
+    TakesDrags(*scrollObject);
     auto* scroll = scrollObject->AddComponent<engine::ScrollRect>();
     scroll->SetHorizontal(false);
     auto* contentObject = engine::SceneObject::Create("Content", scrollObject);

@@ -34,6 +34,10 @@ Zavel::Common::UIComponents::UIText::UIText* Text(engine::SceneObject& parent, c
                                                   int fontSize);
 // A small texture of one colour, for plates whose look changes by sprite.
 engine::SpritePtr PlainSprite(engine::Color color);
+// Makes a scroll view take the drags that start anywhere on it: a drag goes to the scroll view
+// above what the finger pressed, and rows of texts and pictures take no touches, nor do the gaps
+// between rows, so a clear plate behind them takes the press.
+void TakesDrags(engine::SceneObject& view);
 // A vertically scrolling, masked column of rows at `position` with `size`: returns its
 // content, where the rows go, top-aligned and `spacing` apart.
 engine::SceneObject& ScrollColumn(engine::SceneObject& parent, engine::Vec2 position,

@@ -91,6 +91,7 @@ engine::SceneObject* buildPopup(engine::SceneObject& parent) {
     popup->titleText = Parts::Text(window, "TitleText", {0, 410}, {540, 48}, 32);
 
     auto* scrollObject = Parts::Child(window, "ScrollView", {0, 0}, {560, 700});
+    Parts::TakesDrags(*scrollObject);
     auto* scroll = scrollObject->AddComponent<engine::ScrollRect>();
     scroll->SetHorizontal(false);
     auto* contentObject = engine::SceneObject::Create("Content", scrollObject);
