@@ -98,7 +98,6 @@
 #include "Scenes/DeckEdit/Prop/UIPropSkillInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlot.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotForSetting.h"
-#include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotPanel.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotPanelForSetting.h"
 #include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
@@ -1487,7 +1486,7 @@ TEST_F(DeckEditRoadTest, SellModeSellsTheChosenPropsForTheServersPrice) {
 
     Tap(ScreenPoint(view->sellBackButton->Owner()));
     EXPECT_EQ(view->Mode(), PropSettingMode::Equip);
-    ASSERT_TRUE(harness.StepUntil([&] { return !view->slotMask->IsBlocking(); }, 60 * 5));
+    ASSERT_TRUE(harness.StepUntil([&] { return !view->slotPanel->IsBlocking(); }, 60 * 5));
 }
 
 // Sell's bar and Enhance's panel and bar slide in with their mode and out with it, and the
@@ -1508,7 +1507,7 @@ TEST_F(DeckEditRoadTest, TheModeMenusSlideWithTheirModeAndTheSlotCoverHoldsTapsO
     Prop::UISlideAnimationMenu* menus[] = {view->sellView.Get(), enhance->slideAnimationMenu.Get()};
     EXPECT_FALSE(menus[0]->Owner().ActiveSelf());
     EXPECT_FALSE(menus[1]->Owner().ActiveSelf());
-    EXPECT_FALSE(view->slotMask->IsBlocking());
+    EXPECT_FALSE(view->slotPanel->IsBlocking());
     const auto at = [](engine::SceneObject& part) {
         return engine::RectTransform::Of(part).AnchoredPosition();
     };
@@ -1562,11 +1561,11 @@ TEST_F(DeckEditRoadTest, TheModeMenusSlideWithTheirModeAndTheSlotCoverHoldsTapsO
         const engine::Vec2 mid = at(*step.moving);
         EXPECT_GT(std::abs(mid.x - step.from.x) + std::abs(mid.y - step.from.y), 1) << step.name;
         EXPECT_GT(std::abs(mid.x - step.to.x) + std::abs(mid.y - step.to.y), 1) << step.name;
-        EXPECT_NE(view->slotMask->IsBlocking(), step.covered) << step.name << ": not yet";
+        EXPECT_NE(view->slotPanel->IsBlocking(), step.covered) << step.name << ": not yet";
         ASSERT_TRUE(harness.StepUntil(
             [&] {
                 return !menus[0]->IsPlaying() && !menus[1]->IsPlaying() &&
-                       view->slotMask->IsBlocking() == step.covered;
+                       view->slotPanel->IsBlocking() == step.covered;
             },
             60 * 5))
             << step.name;
@@ -1769,7 +1768,7 @@ TEST_F(DeckEditRoadTest, APropIsEnhancedWithOtherPropsForTheServersPrice) {
     // Back in Equip, once the slots' cover has gone, the hat at its highest rank takes no more.
     Tap(ScreenPoint(enhance->backButton->Owner()));
     EXPECT_EQ(view->Mode(), PropSettingMode::Equip);
-    ASSERT_TRUE(harness.StepUntil([&] { return !view->slotMask->IsBlocking(); }, 60 * 5));
+    ASSERT_TRUE(harness.StepUntil([&] { return !view->slotPanel->IsBlocking(); }, 60 * 5));
     Tap(ScreenPoint(view->slotPanel->Slots()[0]->enhanceButton->Owner()));
     EXPECT_EQ(framework_test::NewestDialogBody(), "ランクは最大です");
     EXPECT_EQ(view->Mode(), PropSettingMode::Equip);
@@ -1840,7 +1839,7 @@ public:
         hatRank = view->EnhanceBaseProp()->Data->rankData->current;
         EXPECT_GT(hatRank, 1);
         Tap(ScreenPoint(enhance->backButton->Owner()));
-        ASSERT_TRUE(harness.StepUntil([&] { return !view->slotMask->IsBlocking(); }, 60 * 5));
+        ASSERT_TRUE(harness.StepUntil([&] { return !view->slotPanel->IsBlocking(); }, 60 * 5));
 
         Tap(ScreenPoint(view->menuBar->sellModeButton->Owner()));
         Tap(ScreenPoint(PropCell(*view, kSecondHat)->Owner()));
@@ -1850,7 +1849,7 @@ public:
             << framework_test::NewestDialogBody();
         Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
         Tap(ScreenPoint(view->sellBackButton->Owner()));
-        ASSERT_TRUE(harness.StepUntil([&] { return !view->slotMask->IsBlocking(); }, 60 * 5));
+        ASSERT_TRUE(harness.StepUntil([&] { return !view->slotPanel->IsBlocking(); }, 60 * 5));
 
         Tap(ScreenPoint(view->menuBar->qtyLimitExtendButton->Owner()));
         auto* consume = Find<Scenes::Common::Dialog::CurrencyConsumeDialog>();
@@ -2154,7 +2153,7 @@ TEST_F(DeckEditRoadTest, AfterAnEnhancementTheListStaysWhereItWasAndAfterASaleIt
     ASSERT_NO_FATAL_FAILURE(shownConsumable("after the enhancement"));
 
     Tap(ScreenPoint(view->enhanceModeView->backButton->Owner()));
-    ASSERT_TRUE(harness.StepUntil([&] { return !view->slotMask->IsBlocking(); }, 60 * 5));
+    ASSERT_TRUE(harness.StepUntil([&] { return !view->slotPanel->IsBlocking(); }, 60 * 5));
     Tap(ScreenPoint(view->menuBar->sellModeButton->Owner()));
     ASSERT_EQ(view->Mode(), PropSettingMode::Sell);
     Prop::UIPropRecycleCell* sold = shownConsumable("before the sale");

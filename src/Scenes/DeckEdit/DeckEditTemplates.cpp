@@ -39,7 +39,6 @@
 #include "Scenes/DeckEdit/Prop/UIPropSkillInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlot.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotForSetting.h"
-#include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotPanel.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotPanelForSetting.h"
 #include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
@@ -618,12 +617,14 @@ engine::SceneObject* emptySlotMark(engine::SceneObject& parent) {
 }
 
 // The slot row of the prop setting view: the first slot placed, the panel copies the others
-// beside it. The plate keeps the open slot's colour; a closed slot is covered by its own.
+// beside it under the cover. The plate keeps the open slot's colour; a closed slot is covered
+// by its own.
 Prop::UIPropSlotPanelForSetting* buildPropSettingSlotPanel(engine::SceneObject& root) {
     auto* holder = CreateStretchedChild("UIPropSlotPanelForSetting", root);
     auto* panel = holder->AddComponent<Prop::UIPropSlotPanelForSetting>();
-    panel->slotArea = holder;
-    auto* button = Parts::Button(*holder, "PropSlot1", {-200.0f, kPropSlotRowY}, {190, 150},
+    auto* area = CreateStretchedChild("Slots", *holder);
+    panel->slotArea = area;
+    auto* button = Parts::Button(*area, "PropSlot1", {-200.0f, kPropSlotRowY}, {190, 150},
                                  DeckEditLook::Cell, "");
     engine::SceneObject& owner = button->Owner();
     auto* slot = owner.AddComponent<Prop::UIPropSlotForSetting>();
@@ -646,6 +647,10 @@ Prop::UIPropSlotPanelForSetting* buildPropSettingSlotPanel(engine::SceneObject& 
     slot->enhanceButton =
         Parts::Button(owner, "EnhanceButton", {-45, -54}, {90, 32}, Parts::OkColor, "強化");
     panel->originalSlot = slot;
+    // Over the slots in Sell and Enhance; see-through so the slots stay readable behind it.
+    auto* mask = Parts::Panel(*holder, "SlotMask", {0, kPropSlotRowY}, {640, 170}, {0, 0, 0, 0});
+    panel->settingMaskImage = mask;
+    panel->settingAreaMaskAnim = modePlayer(mask->Owner(), "slot_mask_show", "slot_mask_hide");
     return panel;
 }
 
@@ -653,12 +658,6 @@ engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
     auto* root = CreateStretchedChild("PropSettingView", parent);
     auto* view = root->AddComponent<Prop::PropSettingViewController>();
     view->slotPanel = buildPropSettingSlotPanel(*root);
-    // Over the slots in Sell and Enhance; see-through so the slots stay readable behind it.
-    auto* mask = Parts::Panel(*root, "SlotMask", {0, kPropSlotRowY}, {640, 170}, {0, 0, 0, 0});
-    auto* cover = mask->Owner().AddComponent<Prop::UIPropSlotMask>();
-    cover->settingMaskImage = mask;
-    cover->settingAreaMaskAnim = modePlayer(mask->Owner(), "slot_mask_show", "slot_mask_hide");
-    view->slotMask = cover;
     view->menuBar = buildPropMenuBar(*root);
     // Three columns between the possession row and the sort bar, four rows and more in view.
     auto* grid = Parts::Child(*root, "Grid", {0, -80}, {620, 500});

@@ -25,7 +25,6 @@
 #include "Scenes/DeckEdit/Prop/PropTextDataFactory.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
 #include "Scenes/DeckEdit/Prop/UIPropMenuBar.h"
-#include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotPanelForSetting.h"
 #include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
@@ -63,7 +62,6 @@ void PropSettingViewController::Init(
     onClose = std::move(close);
     // A view opens in Equip mode, whatever the last one was left in.
     PropSettingModeController::Destroy();
-    slotMask->InitWith();
     if (data.skillParamDatas) {
         std::map<std::string, std::vector<PropSkillParamManager::PropSkillParamData>> params;
         for (const auto& [skillId, rows] : *data.skillParamDatas) {
@@ -627,7 +625,6 @@ void PropSettingViewController::OnCloned(const engine::CloneMap& map) {
     propListController = map.Remap(propListController);
     menuBar = map.Remap(menuBar);
     remapEach(coinIconAreas, map);
-    slotMask = map.Remap(slotMask);
     sellView = map.Remap(sellView);
     sellTotalText = map.Remap(sellTotalText);
     sellButton = map.Remap(sellButton);

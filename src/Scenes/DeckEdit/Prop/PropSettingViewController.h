@@ -44,7 +44,6 @@ class PropListController;
 class UIPropMenuBar;
 class UIPropSlotPanelForSetting;
 class UIPropEnhanceModeView;
-class UIPropSlotMask;
 class UISlideAnimationMenu;
 
 // A chara card's three prop slots over the sorted list of every owned prop. In Equip mode the
@@ -99,8 +98,6 @@ public:
     engine::Ref<UIPropMenuBar> menuBar;
     // Each takes a coin icon beside a price: the sale's total, the enhancement's cost.
     std::array<engine::Ref<engine::SceneObject>, 2> coinIconAreas;
-    // Over the slots while another mode than Equip runs: they take no tap.
-    engine::Ref<UIPropSlotMask> slotMask;
     engine::Ref<UISlideAnimationMenu> sellView;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> sellTotalText;
     engine::Ref<Zavel::Common::UIComponents::UIButton> sellButton;

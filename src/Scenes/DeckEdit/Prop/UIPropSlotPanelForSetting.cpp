@@ -3,10 +3,12 @@
 #include <string>
 
 #include "Common/Network/Http/Protocol/Data/PropSlotData.h"
+#include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/DeckEdit/Prop/PropSlotSetModel.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotForSetting.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Zavel::Scenes::DeckEdit::Prop {
@@ -26,6 +28,37 @@ void UIPropSlotPanelForSetting::InitWith(IPropSlotForSettingDelegate* delegate) 
     for (std::size_t i = 0; i < SlotCount; ++i) {
         slots[i]->InitWith(static_cast<int>(i), delegate);
     }
+    settingMaskImage->SetRaycastTarget(false);
+    PropSettingModeController::Instance().AddModeListener(this);
+}
+
+// Equip to Equip, or Sell to Enhance, leaves the mask as it stands.
+void UIPropSlotPanelForSetting::OnPropSettingModeChanged(PropSettingMode before,
+                                                         PropSettingMode after) {
+    if (after != PropSettingMode::Equip) {
+        if (before == PropSettingMode::Equip) {
+            play(ShowClip, true);
+        }
+    } else if (before != PropSettingMode::Equip) {
+        play(HideClip, false);
+    }
+}
+
+bool UIPropSlotPanelForSetting::IsBlocking() const {
+    return settingMaskImage->RaycastTarget();
+}
+
+void UIPropSlotPanelForSetting::play(const char* clip, bool blocking) {
+    StopTask(waiting);
+    settingAreaMaskAnim->Play(clip);
+    waiting = StartTask(blockWhenStopped(blocking));
+}
+
+engine::Task UIPropSlotPanelForSetting::blockWhenStopped(bool blocking) {
+    engine::Ref<Zavel::Common::Animation::AnimationPlayer> player = settingAreaMaskAnim;
+    const auto playing = [player] { return player && player->IsPlay(); };
+    co_await engine::WaitWhile(playing);
+    settingMaskImage->SetRaycastTarget(blocking);
 }
 
 void UIPropSlotPanelForSetting::Redraw(const PropSlotSetModel& model,
@@ -45,6 +78,8 @@ void UIPropSlotPanelForSetting::OnCloned(const engine::CloneMap& map) {
     Component::OnCloned(map);
     originalSlot = map.Remap(originalSlot);
     slotArea = map.Remap(slotArea);
+    settingAreaMaskAnim = map.Remap(settingAreaMaskAnim);
+    settingMaskImage = map.Remap(settingMaskImage);
     for (auto& slot : slots) {
         slot = map.Remap(slot);
     }
