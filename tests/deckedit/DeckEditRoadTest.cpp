@@ -98,8 +98,9 @@
 #include "Scenes/DeckEdit/Prop/UIPropRecycleCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropSkillInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlot.h"
-#include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
+#include "Scenes/DeckEdit/Prop/UIPropSlotForSetting.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotPanel.h"
+#include "Scenes/DeckEdit/Prop/UIPropSlotPanelForSetting.h"
 #include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardFilteredRaritySaveData.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
@@ -1483,7 +1484,7 @@ TEST_F(DeckEditRoadTest, SellModeSellsTheChosenPropsForTheServersPrice) {
     const engine::Vec2 badgeFrame = ScreenPoint(cellOf(kBadge)->Owner()) + engine::Vec2{-92, 0};
     const engine::Vec2 hatFrame = ScreenPoint(cellOf(kSecondHat)->Owner()) + engine::Vec2{-92, 0};
     const engine::Vec2 maskedSlot =
-        ScreenPoint(view->slotButtons[1]->Owner()) + engine::Vec2{-85, 65};
+        ScreenPoint(view->slotPanel->Slots()[1]->slotButton->Owner()) + engine::Vec2{-85, 65};
     const engine::Vec2 badgeCoin = ScreenPoint(*cellOf(kBadge)->coinIconArea);
     ASSERT_TRUE(Pump([&] { return view->coinIconAreas[0]->ChildCount() == 1; }))
         << "the total's coin icon came";
@@ -1523,7 +1524,7 @@ TEST_F(DeckEditRoadTest, SellModeSellsTheChosenPropsForTheServersPrice) {
 
     Tap(ScreenPoint(view->sellBackButton->Owner()));
     EXPECT_EQ(view->Mode(), PropSettingMode::Equip);
-    ASSERT_TRUE(harness.StepUntil([&] { return !view->slotMask->IsBlocking(); }, 60 * 5));
+    ASSERT_TRUE(harness.StepUntil([&] { return !view->slotPanel->IsBlocking(); }, 60 * 5));
 }
 
 // Sell's bar and Enhance's panel and bar slide in with their mode and out with it, and the
@@ -1544,7 +1545,7 @@ TEST_F(DeckEditRoadTest, TheModeMenusSlideWithTheirModeAndTheSlotCoverHoldsTapsO
     Prop::UISlideAnimationMenu* menus[] = {view->sellView.Get(), enhance->slideAnimationMenu.Get()};
     EXPECT_FALSE(menus[0]->Owner().ActiveSelf());
     EXPECT_FALSE(menus[1]->Owner().ActiveSelf());
-    EXPECT_FALSE(view->slotMask->IsBlocking());
+    EXPECT_FALSE(view->slotPanel->IsBlocking());
     const auto at = [](engine::SceneObject& part) {
         return engine::RectTransform::Of(part).AnchoredPosition();
     };
@@ -1573,7 +1574,9 @@ TEST_F(DeckEditRoadTest, TheModeMenusSlideWithTheirModeAndTheSlotCoverHoldsTapsO
          {0, -640},
          false},
         {"Enhance's panel comes in over the slots",
-         [&]() -> engine::SceneObject& { return view->enhanceButtons[0]->Owner(); },
+         [&]() -> engine::SceneObject& {
+             return view->slotPanel->Slots()[0]->enhanceButton->Owner();
+         },
          PropSettingMode::Enhance,
          enhance->infoPanel.Get(),
          {660, 370},
@@ -1596,11 +1599,11 @@ TEST_F(DeckEditRoadTest, TheModeMenusSlideWithTheirModeAndTheSlotCoverHoldsTapsO
         const engine::Vec2 mid = at(*step.moving);
         EXPECT_GT(std::abs(mid.x - step.from.x) + std::abs(mid.y - step.from.y), 1) << step.name;
         EXPECT_GT(std::abs(mid.x - step.to.x) + std::abs(mid.y - step.to.y), 1) << step.name;
-        EXPECT_NE(view->slotMask->IsBlocking(), step.covered) << step.name << ": not yet";
+        EXPECT_NE(view->slotPanel->IsBlocking(), step.covered) << step.name << ": not yet";
         ASSERT_TRUE(harness.StepUntil(
             [&] {
                 return !menus[0]->IsPlaying() && !menus[1]->IsPlaying() &&
-                       view->slotMask->IsBlocking() == step.covered;
+                       view->slotPanel->IsBlocking() == step.covered;
             },
             60 * 5))
             << step.name;
@@ -1638,7 +1641,7 @@ TEST_F(DeckEditRoadTest, APropIsEnhancedWithOtherPropsForTheServersPrice) {
     Prop::PropSettingViewController* view = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenPropView(view));
     const auto cellOf = [&view](std::int64_t seq) { return PropCell(*view, seq); };
-    Tap(ScreenPoint(view->enhanceButtons[0]->Owner()));
+    Tap(ScreenPoint(view->slotPanel->Slots()[0]->enhanceButton->Owner()));
     ASSERT_EQ(view->Mode(), PropSettingMode::Enhance);
     auto* enhance = view->enhanceModeView.Get();
     EXPECT_TRUE(enhance->infoPanel->ActiveInHierarchy());
@@ -1741,7 +1744,7 @@ TEST_F(DeckEditRoadTest, APropIsEnhancedWithOtherPropsForTheServersPrice) {
     EXPECT_EQ(StoredCards().props.at(kHat).exp, 1650);
     ASSERT_NO_FATAL_FAILURE(OpenPropView(view));
     enhance = view->enhanceModeView.Get();
-    Tap(ScreenPoint(view->enhanceButtons[0]->Owner()));
+    Tap(ScreenPoint(view->slotPanel->Slots()[0]->enhanceButton->Owner()));
     ASSERT_EQ(view->Mode(), PropSettingMode::Enhance);
 
     // The stone alone: 1650 + 1000 cut at 2000, for 500 coins. The gauge is full.
@@ -1781,12 +1784,13 @@ TEST_F(DeckEditRoadTest, APropIsEnhancedWithOtherPropsForTheServersPrice) {
     EXPECT_EQ(view->EnhanceBaseProp()->Data->rankData->current, 5);
     EXPECT_EQ(view->SettingSlotSet().PropSlots[0].Prop.get(), view->EnhanceBaseProp());
     // The slot's skills now stand at rank 5; the panel shows them with no gain to come.
-    const Prop::UIPropSkillInfo& slotSkills = *view->slotSkillInfos[0];
+    const Prop::UIPropSkillInfo& slotSkills = *view->slotPanel->Slots()[0]->propSkillInfo;
     EXPECT_EQ(slotSkills.mainSkillNameText->GetViewText(), "ブロックスコアアップ");
     EXPECT_EQ(slotSkills.mainSkillParamText->GetViewText(), "5%");
     EXPECT_EQ(slotSkills.subSkillNameText->GetViewText(), "フィーバー時間アップ");
     EXPECT_EQ(slotSkills.subSkillParamText->GetViewText(), "1.5秒");
-    EXPECT_FALSE(view->slotSkillInfos[1]->Owner().ActiveSelf()) << "an empty slot has none";
+    EXPECT_FALSE(view->slotPanel->Slots()[1]->propSkillInfo->Owner().ActiveSelf())
+        << "an empty slot has none";
     const Prop::UIPropSkillInfo& baseSkills = *enhance->propSkillInfo;
     EXPECT_EQ(baseSkills.mainSkillParamBeforeAfterText->beforeText->GetViewText(), "5%");
     EXPECT_FALSE(baseSkills.mainSkillParamAfterText->ActiveSelf());
@@ -1802,8 +1806,8 @@ TEST_F(DeckEditRoadTest, APropIsEnhancedWithOtherPropsForTheServersPrice) {
     // Back in Equip, once the slots' cover has gone, the hat at its highest rank takes no more.
     Tap(ScreenPoint(enhance->backButton->Owner()));
     EXPECT_EQ(view->Mode(), PropSettingMode::Equip);
-    ASSERT_TRUE(harness.StepUntil([&] { return !view->slotMask->IsBlocking(); }, 60 * 5));
-    Tap(ScreenPoint(view->enhanceButtons[0]->Owner()));
+    ASSERT_TRUE(harness.StepUntil([&] { return !view->slotPanel->IsBlocking(); }, 60 * 5));
+    Tap(ScreenPoint(view->slotPanel->Slots()[0]->enhanceButton->Owner()));
     EXPECT_EQ(framework_test::NewestDialogBody(), "ランクは最大です");
     EXPECT_EQ(view->Mode(), PropSettingMode::Equip);
 }
@@ -1855,7 +1859,7 @@ public:
         Prop::PropSettingViewController* view = nullptr;
         ASSERT_NO_FATAL_FAILURE(OpenPropView(view));
         Tap(ScreenPoint(PropCell(*view, kHat)->Owner()));
-        Tap(ScreenPoint(view->enhanceButtons[0]->Owner()));
+        Tap(ScreenPoint(view->slotPanel->Slots()[0]->enhanceButton->Owner()));
         ASSERT_EQ(view->Mode(), Prop::PropSettingMode::Enhance);
         auto* enhance = view->enhanceModeView.Get();
         Tap(ScreenPoint(PropCell(*view, kRibbon)->Owner()));
@@ -1873,7 +1877,7 @@ public:
         hatRank = view->EnhanceBaseProp()->Data->rankData->current;
         EXPECT_GT(hatRank, 1);
         Tap(ScreenPoint(enhance->backButton->Owner()));
-        ASSERT_TRUE(harness.StepUntil([&] { return !view->slotMask->IsBlocking(); }, 60 * 5));
+        ASSERT_TRUE(harness.StepUntil([&] { return !view->slotPanel->IsBlocking(); }, 60 * 5));
 
         Tap(ScreenPoint(view->menuBar->sellModeButton->Owner()));
         Tap(ScreenPoint(PropCell(*view, kSecondHat)->Owner()));
@@ -1883,7 +1887,7 @@ public:
             << framework_test::NewestDialogBody();
         Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
         Tap(ScreenPoint(view->sellBackButton->Owner()));
-        ASSERT_TRUE(harness.StepUntil([&] { return !view->slotMask->IsBlocking(); }, 60 * 5));
+        ASSERT_TRUE(harness.StepUntil([&] { return !view->slotPanel->IsBlocking(); }, 60 * 5));
 
         Tap(ScreenPoint(view->menuBar->qtyLimitExtendButton->Owner()));
         auto* consume = Find<Scenes::Common::Dialog::CurrencyConsumeDialog>();
@@ -2162,7 +2166,7 @@ TEST_F(DeckEditRoadTest, AfterAnEnhancementTheListStaysWhereItWasAndAfterASaleIt
     ASSERT_GT(dragged, 300) << "the list went down";
     ASSERT_LT(dragged, 900) << "short of its end, which a shorter list would move";
 
-    Tap(ScreenPoint(view->enhanceButtons[0]->Owner()));
+    Tap(ScreenPoint(view->slotPanel->Slots()[0]->enhanceButton->Owner()));
     ASSERT_EQ(view->Mode(), PropSettingMode::Enhance);
     Prop::UIPropRecycleCell* material = shownConsumable("before the enhancement");
     ASSERT_NE(material, nullptr);
@@ -2187,7 +2191,7 @@ TEST_F(DeckEditRoadTest, AfterAnEnhancementTheListStaysWhereItWasAndAfterASaleIt
     ASSERT_NO_FATAL_FAILURE(shownConsumable("after the enhancement"));
 
     Tap(ScreenPoint(view->enhanceModeView->backButton->Owner()));
-    ASSERT_TRUE(harness.StepUntil([&] { return !view->slotMask->IsBlocking(); }, 60 * 5));
+    ASSERT_TRUE(harness.StepUntil([&] { return !view->slotPanel->IsBlocking(); }, 60 * 5));
     Tap(ScreenPoint(view->menuBar->sellModeButton->Owner()));
     ASSERT_EQ(view->Mode(), PropSettingMode::Sell);
     Prop::UIPropRecycleCell* sold = shownConsumable("before the sale");
@@ -3346,7 +3350,7 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
     ASSERT_TRUE(Pump([&] {
         return std::ranges::all_of(DisplayedPropSeqs(*view), pictured) &&
                cellOf(kBadge)->propInfo->designatedInfo->designatedCharaImage->Enabled() &&
-               view->slotPropInfos[0]->itemImage->Enabled();
+               view->slotPanel->Slots()[0]->propInfo->itemImage->Enabled();
     })) << "the prop pictures never came";
     for (const std::int64_t seq : DisplayedPropSeqs(*view)) {
         const Prop::UIPropInfoDetail& info = *cellOf(seq)->propInfo;
@@ -3355,7 +3359,8 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
     }
     EXPECT_EQ(cellOf(kBadge)->propInfo->designatedInfo->designatedCharaText->GetViewText(),
               "アカネ専用");
-    EXPECT_FALSE(view->slotPropInfos[1]->Owner().ActiveSelf()) << "an empty slot has no picture";
+    EXPECT_FALSE(view->slotPanel->Slots()[1]->propInfo->Owner().ActiveSelf())
+        << "an empty slot has no picture";
     // Beside the texts: the mark's left end, and the stone's plate under its mask.
     const engine::Vec2 hatMark = ScreenPoint(*cellOf(kHat)->equippedMark) + engine::Vec2{-36, 0};
     const engine::Vec2 stonePlate = ScreenPoint(cellOf(kStone)->Owner()) + engine::Vec2{-82, -45};
@@ -3366,7 +3371,8 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
         ScreenPoint(hat.rankBaseImage->Owner()) + engine::Vec2{-14, 8};
     const engine::Vec2 badgeMark =
         ScreenPoint(cellOf(kBadge)->propInfo->designatedInfo->designatedCharaImage->Owner());
-    const engine::Vec2 slotHat = ScreenPoint(view->slotPropInfos[0]->itemImage->Owner());
+    const engine::Vec2 slotHat =
+        ScreenPoint(view->slotPanel->Slots()[0]->propInfo->itemImage->Owner());
     Shot("zavel_deck_edit_props.png", [&](engine::SoftwareBackend& shot) {
         Zavel::TestSupport::ExpectPixel(shot, hatMark, kEquippedMark);
         Zavel::TestSupport::ExpectPixel(shot, stonePlate, kMaskedPropPlate);
@@ -3394,17 +3400,17 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
     Tap(ScreenPoint(detail->closeButton->Owner()));
     EXPECT_EQ(Find<Scenes::Common::Prop::PropDetailPopup>(), nullptr);
 
-    Tap(ScreenPoint(view->slotButtons[1]->Owner()));
+    Tap(ScreenPoint(view->slotPanel->Slots()[1]->slotButton->Owner()));
     EXPECT_EQ(view->SelectedSlotIndex(), 1);
     // The chosen empty slot shows its "+" on the chosen plate; the closed slot its padlock,
     // with its condition under it and no name; the row stands clear of the header.
-    EXPECT_EQ(view->slotTexts[2]->GetViewText(), "");
-    EXPECT_EQ(view->unlockConditionTexts[2]->GetViewText(), "ランク3で解放");
-    EXPECT_FALSE(view->lockInfos[1]->ActiveSelf());
-    EXPECT_FALSE(view->emptyObjects[2]->ActiveSelf());
-    engine::SceneObject& chosen = view->slotButtons[1]->Owner();
-    engine::SceneObject& closed = view->slotButtons[2]->Owner();
-    const engine::Vec2 plus = ScreenPoint(*view->emptyObjects[1]);
+    EXPECT_EQ(view->slotPanel->Slots()[2]->nameText->GetViewText(), "");
+    EXPECT_EQ(view->slotPanel->Slots()[2]->unlockConditionText->GetViewText(), "ランク3で解放");
+    EXPECT_FALSE(view->slotPanel->Slots()[1]->lockInfo->ActiveSelf());
+    EXPECT_FALSE(view->slotPanel->Slots()[2]->emptyObject->ActiveSelf());
+    engine::SceneObject& chosen = view->slotPanel->Slots()[1]->slotButton->Owner();
+    engine::SceneObject& closed = view->slotPanel->Slots()[2]->slotButton->Owner();
+    const engine::Vec2 plus = ScreenPoint(*view->slotPanel->Slots()[1]->emptyObject);
     const engine::Vec2 padlock = ScreenPoint(closed) + engine::Vec2{0, 12};
     const engine::Vec2 keyhole = ScreenPoint(closed) + engine::Vec2{0, 13};
     const engine::Vec2 aboveTheRow = PointIn(chosen, 0.5f, 1) + engine::Vec2{0, 12};
@@ -3431,10 +3437,10 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
         Tap(ScreenPoint(cellOf(t.tapped)->Owner()));
         EXPECT_EQ(held(), t.slots) << t.name;
     }
-    Tap(ScreenPoint(view->slotButtons[2]->Owner()));
+    Tap(ScreenPoint(view->slotPanel->Slots()[2]->slotButton->Owner()));
     EXPECT_EQ(framework_test::NewestDialogBody(), "ランク3で解放");
     Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
-    Tap(ScreenPoint(view->removeButtons[1]->Owner()));
+    Tap(ScreenPoint(view->slotPanel->Slots()[1]->removeButton->Owner()));
     EXPECT_EQ(held(), (std::vector<std::int64_t>{kHat, -1, -1}));
     Tap(ScreenPoint(cellOf(kRibbon)->Owner()));
     EXPECT_EQ(held(), (std::vector<std::int64_t>{kHat, kRibbon, -1})) << "back in after removal";
@@ -3480,7 +3486,7 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
     harness.StepFrames(2);
     view = Find<PropSettingViewController>();
     EXPECT_EQ(held(), (std::vector<std::int64_t>{kHat, kRibbon, -1}));
-    Tap(ScreenPoint(view->removeButtons[0]->Owner()));
+    Tap(ScreenPoint(view->slotPanel->Slots()[0]->removeButton->Owner()));
     Tap(ScreenPoint(view->backButton->Owner()));
     ASSERT_TRUE(Pump([] { return Find<PropSettingViewController>() == nullptr; }));
     EXPECT_EQ(server.Log().EntriesFor("charaCard/changeProps").size(), 1u);

@@ -40,8 +40,9 @@
 #include "Scenes/DeckEdit/Prop/UIPropRecycleCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropSkillInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlot.h"
-#include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
+#include "Scenes/DeckEdit/Prop/UIPropSlotForSetting.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotPanel.h"
+#include "Scenes/DeckEdit/Prop/UIPropSlotPanelForSetting.h"
 #include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSlotTemplates.h"
@@ -667,38 +668,48 @@ engine::SceneObject* emptySlotMark(engine::SceneObject& parent) {
     return mark;
 }
 
+// The slot row of the prop setting view: the first slot placed, the panel copies the others
+// beside it under the cover. The plate keeps the open slot's colour; a closed slot is covered
+// by its own.
+Prop::UIPropSlotPanelForSetting* buildPropSettingSlotPanel(engine::SceneObject& root) {
+    auto* holder = CreateStretchedChild("UIPropSlotPanelForSetting", root);
+    auto* panel = holder->AddComponent<Prop::UIPropSlotPanelForSetting>();
+    auto* area = CreateStretchedChild("Slots", *holder);
+    panel->slotArea = area;
+    auto* button = Parts::Button(*area, "PropSlot1", {-200.0f, kPropSlotRowY}, {190, 150},
+                                 DeckEditLook::Cell, "");
+    engine::SceneObject& owner = button->Owner();
+    auto* slot = owner.AddComponent<Prop::UIPropSlotForSetting>();
+    slot->slotButton = button;
+    slot->lockObject =
+        &still(owner, "LockObject", {0, 0}, {190, 150}, DeckEditLook::Locked)->Owner();
+    slot->selectedObject =
+        &still(owner, "SelectedObject", {0, 0}, {190, 150}, DeckEditLook::CellChosen)->Owner();
+    slot->nameText = label(owner, "NameText", {45, 48}, {96, 44}, 18);
+    slot->emptyObject = emptySlotMark(owner);
+    auto* lock = Parts::Child(owner, "LockInfo", {0, 0}, {190, 150});
+    lockMark(*lock, {0, 22});
+    slot->unlockConditionText = label(*lock, "UnlockConditionText", {0, -36}, {180, 36}, 18);
+    slot->lockInfo = lock;
+    slot->propInfo = propInfo<Prop::UIPropInfo>(owner, {-48, 22});
+    slot->propObject = &slot->propInfo->Owner();
+    slot->propSkillInfo = slotSkillInfo(owner);
+    slot->removeButton =
+        Parts::Button(owner, "RemoveButton", {45, -54}, {90, 32}, Parts::CancelColor, "はずす");
+    slot->enhanceButton =
+        Parts::Button(owner, "EnhanceButton", {-45, -54}, {90, 32}, Parts::OkColor, "強化");
+    panel->originalSlot = slot;
+    // Over the slots in Sell and Enhance; see-through so the slots stay readable behind it.
+    auto* mask = Parts::Panel(*holder, "SlotMask", {0, kPropSlotRowY}, {640, 170}, {0, 0, 0, 0});
+    panel->settingMaskImage = mask;
+    panel->settingAreaMaskAnim = modePlayer(mask->Owner(), "slot_mask_show", "slot_mask_hide");
+    return panel;
+}
+
 engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
     auto* root = CreateStretchedChild("PropSettingView", parent);
     auto* view = root->AddComponent<Prop::PropSettingViewController>();
-    for (std::size_t i = 0; i < view->slotButtons.size(); ++i) {
-        const std::string name = "PropSlot" + std::to_string(i + 1);
-        auto* slot = Parts::Button(*root, name.c_str(),
-                                   {-200.0f + 200.0f * static_cast<float>(i), kPropSlotRowY},
-                                   {190, 150}, kSlot, "");
-        view->slotButtons[i] = slot;
-        view->selectedObjects[i] =
-            &still(slot->Owner(), "SelectedObject", {0, 0}, {190, 150}, DeckEditLook::CellChosen)
-                 ->Owner();
-        view->slotTexts[i] = label(slot->Owner(), "NameText", {45, 48}, {96, 44}, 18);
-        view->emptyObjects[i] = emptySlotMark(slot->Owner());
-        auto* lock = Parts::Child(slot->Owner(), "LockInfo", {0, 0}, {190, 150});
-        lockMark(*lock, {0, 22});
-        view->unlockConditionTexts[i] =
-            label(*lock, "UnlockConditionText", {0, -36}, {180, 36}, 18);
-        view->lockInfos[i] = lock;
-        view->slotPropInfos[i] = propInfo<Prop::UIPropInfo>(slot->Owner(), {-48, 22});
-        view->slotSkillInfos[i] = slotSkillInfo(slot->Owner());
-        view->removeButtons[i] = Parts::Button(slot->Owner(), "RemoveButton", {45, -54}, {90, 32},
-                                               Parts::CancelColor, "はずす");
-        view->enhanceButtons[i] = Parts::Button(slot->Owner(), "EnhanceButton", {-45, -54},
-                                                {90, 32}, Parts::OkColor, "強化");
-    }
-    // Over the slots in Sell and Enhance; see-through so the slots stay readable behind it.
-    auto* mask = Parts::Panel(*root, "SlotMask", {0, kPropSlotRowY}, {640, 170}, {0, 0, 0, 0});
-    auto* cover = mask->Owner().AddComponent<Prop::UIPropSlotMask>();
-    cover->settingMaskImage = mask;
-    cover->settingAreaMaskAnim = modePlayer(mask->Owner(), "slot_mask_show", "slot_mask_hide");
-    view->slotMask = cover;
+    view->slotPanel = buildPropSettingSlotPanel(*root);
     view->menuBar = buildPropMenuBar(*root);
     // Three columns between the possession row and the sort bar, four rows and more in view.
     auto* grid = Parts::Child(*root, "Grid", {0, -80}, {620, 500});

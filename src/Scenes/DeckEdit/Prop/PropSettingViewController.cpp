@@ -16,8 +16,6 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Prop/PropDetailPopup.h"
-#include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
-#include "Scenes/DeckEdit/DetailLongPress.h"
 #include "Scenes/DeckEdit/ExpGainDataFactory.h"
 #include "Scenes/DeckEdit/Prop/CoinIconFactory.h"
 #include "Scenes/DeckEdit/Prop/PropFavoriteManager.h"
@@ -26,17 +24,14 @@
 #include "Scenes/DeckEdit/Prop/PropSkillParamManager.h"
 #include "Scenes/DeckEdit/Prop/PropTextDataFactory.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
-#include "Scenes/DeckEdit/Prop/UIPropInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropMenuBar.h"
-#include "Scenes/DeckEdit/Prop/UIPropSkillInfo.h"
-#include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
+#include "Scenes/DeckEdit/Prop/UIPropSlotPanelForSetting.h"
 #include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
-#include "engine/ui/image.h"
 
 namespace Zavel::Scenes::DeckEdit::Prop {
 
@@ -67,7 +62,6 @@ void PropSettingViewController::Init(
     onClose = std::move(close);
     // A view opens in Equip mode, whatever the last one was left in.
     PropSettingModeController::Destroy();
-    slotMask->InitWith();
     if (data.skillParamDatas) {
         std::map<std::string, std::vector<PropSkillParamManager::PropSkillParamData>> params;
         for (const auto& [skillId, rows] : *data.skillParamDatas) {
@@ -131,29 +125,7 @@ void PropSettingViewController::Init(
 
 void PropSettingViewController::bindButtons() {
     engine::Ref<PropSettingViewController> self(this);
-    for (std::size_t i = 0; i < SlotCount; ++i) {
-        const int index = static_cast<int>(i);
-        slotButtons[i]->SetOnClickAction([self, index] {
-            if (self) {
-                self->onSlotTapped(index);
-            }
-        });
-        SetDetailLongPress(*slotButtons[i], [self, index] {
-            if (self) {
-                self->onSlotLongPressed(index);
-            }
-        });
-        removeButtons[i]->SetOnClickAction([self, index] {
-            if (self) {
-                self->onRemoveTapped(index);
-            }
-        });
-        enhanceButtons[i]->SetOnClickAction([self, index] {
-            if (self && !self->isProcessRunning) {
-                self->onEnhanceButtonTapped(index);
-            }
-        });
-    }
+    slotPanel->InitWith(this);
     // Back works while a request runs; Enhance waits for its answer.
     enhanceModeView->InitWith(
         [self] {
@@ -196,7 +168,7 @@ void PropSettingViewController::bindButtons() {
     });
 }
 
-void PropSettingViewController::onSlotTapped(int slotIndex) {
+void PropSettingViewController::OnPropSlotTapped(int slotIndex) {
     if (isProcessRunning || Mode() != PropSettingMode::Equip ||
         static_cast<std::size_t>(slotIndex) >= settingSlotSet->PropSlots.size()) {
         return;
@@ -218,7 +190,7 @@ void PropSettingViewController::onSlotTapped(int slotIndex) {
     redrawSlots();
 }
 
-void PropSettingViewController::onSlotLongPressed(int slotIndex) {
+void PropSettingViewController::OnPropSlotLongPressed(int slotIndex) {
     if (static_cast<std::size_t>(slotIndex) >= settingSlotSet->PropSlots.size()) {
         return;
     }
@@ -229,7 +201,7 @@ void PropSettingViewController::onSlotLongPressed(int slotIndex) {
 }
 
 // The chosen prop is forgotten, so tapping it again puts it back.
-void PropSettingViewController::onRemoveTapped(int slotIndex) {
+void PropSettingViewController::OnSettingPropSlotRemoveButtonTapped(int slotIndex) {
     if (static_cast<std::size_t>(slotIndex) >= settingSlotSet->PropSlots.size()) {
         return;
     }
@@ -341,9 +313,10 @@ void PropSettingViewController::onMultiPropTapped(std::int64_t propSeq) {
     redrawList();
 }
 
-// Only a prop with rank still to gain, in an open slot, and never a special material.
-void PropSettingViewController::onEnhanceButtonTapped(int slotIndex) {
-    if (Mode() != PropSettingMode::Equip ||
+// Only a prop with rank still to gain, in an open slot, and never a special material; it waits
+// for a running request's answer.
+void PropSettingViewController::OnSettingPropSlotEnhanceButtonTapped(int slotIndex) {
+    if (isProcessRunning || Mode() != PropSettingMode::Equip ||
         static_cast<std::size_t>(slotIndex) >= settingSlotSet->PropSlots.size()) {
         return;
     }
@@ -563,28 +536,7 @@ void PropSettingViewController::redrawQty() {
 }
 
 void PropSettingViewController::redrawSlots() {
-    for (std::size_t i = 0; i < SlotCount; ++i) {
-        // A card with fewer slots shows the rest as closed; one with more shows the first three.
-        const PropSlotModel* slot =
-            i < settingSlotSet->PropSlots.size() ? &settingSlotSet->PropSlots[i] : nullptr;
-        const bool locked = slot == nullptr || slot->IsLocked;
-        auto* plate = slotButtons[i]->Owner().GetComponent<engine::Image>();
-        plate->SetColor(locked ? DeckEditLook::Locked : DeckEditLook::Cell);
-        selectedObjects[i]->SetActive(!locked && slot->IsSelected);
-        const PropModel* prop = slot ? slot->Prop.get() : nullptr;
-        slotTexts[i]->SetText(prop ? prop->DisplayName() : "");
-        lockInfos[i]->SetActive(locked);
-        unlockConditionTexts[i]->SetText(slot ? slot->UnlockConditionText : "");
-        emptyObjects[i]->SetActive(!locked && prop == nullptr);
-        slotPropInfos[i]->Owner().SetActive(prop != nullptr);
-        slotPropInfos[i]->Redraw(prop);
-        slotSkillInfos[i]->Owner().SetActive(prop != nullptr);
-        if (prop) {
-            slotSkillInfos[i]->Redraw(*prop);
-        }
-        removeButtons[i]->Owner().SetActive(!locked && prop != nullptr);
-        enhanceButtons[i]->Owner().SetActive(!locked && prop != nullptr);
-    }
+    slotPanel->Redraw(*settingSlotSet, *propUser);
 }
 
 void PropSettingViewController::rebuildList(bool withResetScroll) {
@@ -668,21 +620,11 @@ void PropSettingViewController::close(bool withSlots) {
 }
 
 void PropSettingViewController::OnCloned(const engine::CloneMap& map) {
-    remapEach(slotButtons, map);
-    remapEach(slotPropInfos, map);
-    remapEach(slotSkillInfos, map);
-    remapEach(slotTexts, map);
-    remapEach(selectedObjects, map);
-    remapEach(lockInfos, map);
-    remapEach(unlockConditionTexts, map);
-    remapEach(emptyObjects, map);
-    remapEach(removeButtons, map);
-    remapEach(enhanceButtons, map);
+    slotPanel = map.Remap(slotPanel);
     enhanceModeView = map.Remap(enhanceModeView);
     propListController = map.Remap(propListController);
     menuBar = map.Remap(menuBar);
     remapEach(coinIconAreas, map);
-    slotMask = map.Remap(slotMask);
     sellView = map.Remap(sellView);
     sellTotalText = map.Remap(sellTotalText);
     sellButton = map.Remap(sellButton);

@@ -13,6 +13,7 @@
 #include "Common/Network/Http/Protocol/Data/PropQtyExtendData.h"
 #include "Scenes/DeckEdit/Prop/IPropListControllerDelegate.h"
 #include "Scenes/DeckEdit/Prop/IPropMenuBarDelegate.h"
+#include "Scenes/DeckEdit/Prop/IPropSlotForSettingDelegate.h"
 #include "Scenes/DeckEdit/Prop/PropEditService.h"
 #include "Scenes/DeckEdit/Prop/PropFavoriteManager.h"
 #include "Scenes/DeckEdit/Prop/PropSettingModeController.h"
@@ -40,11 +41,9 @@ class UIText;
 namespace Zavel::Scenes::DeckEdit::Prop {
 
 class PropListController;
-class UIPropInfo;
 class UIPropMenuBar;
-class UIPropSkillInfo;
+class UIPropSlotPanelForSetting;
 class UIPropEnhanceModeView;
-class UIPropSlotMask;
 class UISlideAnimationMenu;
 
 // A chara card's three prop slots over the sorted list of every owned prop. In Equip mode the
@@ -57,9 +56,9 @@ class UISlideAnimationMenu;
 class PropSettingViewController : public engine::Component,
                                   public IPropEnhanceViewController,
                                   public IPropListControllerDelegate,
-                                  public IPropMenuBarDelegate {
+                                  public IPropMenuBarDelegate,
+                                  public IPropSlotForSettingDelegate {
 public:
-    static constexpr std::size_t SlotCount = 3;
     static constexpr int SlotNotSelected = -1;
     static constexpr std::int64_t PropNotSelected = -1;
     using AllProps = std::map<std::int64_t, PropModel::PropDetailData>;
@@ -88,28 +87,17 @@ public:
     std::size_t GetAllPropQty() const override { return allProps.size(); }
     void OnSellModeButtonTapped() override;
     void OnQtyLimitExtendButtonTapped() override;
+    void OnPropSlotTapped(int slotIndex) override;
+    void OnPropSlotLongPressed(int slotIndex) override;
+    void OnSettingPropSlotEnhanceButtonTapped(int slotIndex) override;
+    void OnSettingPropSlotRemoveButtonTapped(int slotIndex) override;
 
     // Template.
-    std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> slotButtons;
-    std::array<engine::Ref<Zavel::Common::UIComponents::UIText::UIText>, SlotCount> slotTexts;
-    // The chosen slot's plate: its own picture, since a tap gives the slot's plate back the
-    // colour it had when pressed.
-    std::array<engine::Ref<engine::SceneObject>, SlotCount> selectedObjects;
-    // A closed slot's lock mark with its condition under it, and an open empty slot's mark.
-    std::array<engine::Ref<engine::SceneObject>, SlotCount> lockInfos;
-    std::array<engine::Ref<Zavel::Common::UIComponents::UIText::UIText>, SlotCount>
-        unlockConditionTexts;
-    std::array<engine::Ref<engine::SceneObject>, SlotCount> emptyObjects;
-    std::array<engine::Ref<UIPropInfo>, SlotCount> slotPropInfos;
-    std::array<engine::Ref<UIPropSkillInfo>, SlotCount> slotSkillInfos;
-    std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> removeButtons;
-    std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> enhanceButtons;
+    engine::Ref<UIPropSlotPanelForSetting> slotPanel;
     engine::Ref<PropListController> propListController;
     engine::Ref<UIPropMenuBar> menuBar;
     // Each takes a coin icon beside a price: the sale's total, the enhancement's cost.
     std::array<engine::Ref<engine::SceneObject>, 2> coinIconAreas;
-    // Over the slots while another mode than Equip runs: they take no tap.
-    engine::Ref<UIPropSlotMask> slotMask;
     engine::Ref<UISlideAnimationMenu> sellView;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> sellTotalText;
     engine::Ref<Zavel::Common::UIComponents::UIButton> sellButton;
@@ -123,9 +111,6 @@ protected:
 
 private:
     void bindButtons();
-    void onSlotTapped(int slotIndex);
-    void onSlotLongPressed(int slotIndex);
-    void onRemoveTapped(int slotIndex);
     void onPropTapped(std::int64_t propSeq);
     void setPropToSlot(std::int64_t propSeq, int slotIndex);
     void onModeChange(PropSettingMode mode);
@@ -135,7 +120,6 @@ private:
     void sell(std::int64_t total);
     void onSold(const std::vector<std::int64_t>& soldSeqs);
     void forgetProps(const std::vector<std::int64_t>& seqs);
-    void onEnhanceButtonTapped(int slotIndex);
     bool isSelectableAsMaterial(const PropModel& prop) const;
     ExpGainData enhanceGain() const;
     std::int64_t enhanceCost() const;

@@ -27,7 +27,7 @@ public:
     void InitWith(int index, SlotAction onTapped, SlotAction onLongPressed);
     // The disabled mark, where the layout has one, on an open empty slot while the player
     // cannot equip props yet.
-    void Redraw(const PropSlotModel& slot, const PropUserModel& propUser);
+    virtual void Redraw(const PropSlotModel& slot, const PropUserModel& propUser);
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIButton> slotButton;
