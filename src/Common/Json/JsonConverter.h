@@ -25,10 +25,17 @@ public:
     // A record, a list or a map, without whitespace.
     template <class T>
     static std::string ToJson(const T& toJsonObject) {
-        static_assert(JsonRecord<T> || IsList<T> || IsMap<T>, "ToJson takes a record, list or map");
         std::string out;
-        Detail::ValueToString(out, toJsonObject);
+        ToJson(toJsonObject, out);
         return out;
+    }
+    // The same, written over `out`, whose room is used again: a stream of messages is written
+    // without allocating.
+    template <class T>
+    static void ToJson(const T& toJsonObject, std::string& out) {
+        static_assert(JsonRecord<T> || IsList<T> || IsMap<T>, "ToJson takes a record, list or map");
+        out.clear();
+        Detail::ValueToString(out, toJsonObject);
     }
 
     // A record or a map read from the text; no value when the text is null.

@@ -92,10 +92,8 @@ public:
     template <class T>
     void SendData(WebSocketAPI api, const T& sendData) {
         CheckState("SendData", EState::None == state);
-        // JsonConverter::ToJson's text, written over the kept one.
         static_assert(Json::JsonRecord<T>, "a message is a record");
-        sendText.clear();
-        Json::Detail::ValueToString(sendText, sendData);
+        Json::JsonConverter::ToJson(sendData, sendText);
         QueueSendText(api);
     }
 
